@@ -1,0 +1,32 @@
+// The program's command line: the editor, the batch modes, replay and record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Editor, Render, List, Convert, Table, Replay, Record, Help, Version };
+
+struct CommandLine {
+    Mode mode = Mode::Editor;
+    std::vector<std::string> files;  // positional arguments of the mode
+    std::string eventsPath;          // --replay / --record
+    std::string shotPath;            // --shot
+    int scale = 2;
+    bool squarePixels = false;
+};
+
+// Parses argv. Returns false with a message in `error` on a usage error.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error);
+const char* usageText();
+int runCommandLine(int argc, char** argv);
+
+// The modes (each returns the process exit code).
+int runEditor(const CommandLine& cl);  // also --replay and --record
+int runRender(const std::string& ripPath, const std::string& pngPath);
+int runList(const std::string& ripPath);
+int runConvert(const std::string& inPath, const std::string& outPath);
+int runTable(const std::string& ripPath, const std::string& dir);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// Modes whose subsystems are still being built. Each moves to its own file when built.
+#include <cstdio>
+
+#include "app/command_line.h"
+
+namespace app {
+
+namespace {
+int notBuiltYet(const char* what) {
+    std::fprintf(stderr, "quorva: %s is not built yet\n", what);
+    return 1;
+}
+}  // namespace
+
+int runEditor(const CommandLine&) { return notBuiltYet("the editor"); }
+int runRender(const std::string&, const std::string&) { return notBuiltYet("--render"); }
+int runList(const std::string&) { return notBuiltYet("--list"); }
+int runConvert(const std::string&, const std::string&) { return notBuiltYet("--convert"); }
+int runTable(const std::string&, const std::string&) { return notBuiltYet("--table"); }
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// The INT 33h mouse driver, functions 0 to 8, behind a register block.
+#pragma once
+
+#include <cstdint>
+
+namespace mousedrv {
+
+struct Registers {
+    uint16_t ax, bx, cx, dx, si, di, cflag, flags;
+};
+
+// Calls the driver with the function number in ax; results come back in the block.
+void int33(Registers& regs);
+
+// The driver's pointer state, for the display (which draws the pointer over the
+// frame when the show/hide counter says it is visible) and for input backends.
+struct PointerState {
+    int x, y;
+    bool visible;
+};
+PointerState pointerState();
+
+// Input from a backend: absolute pointer motion and button changes (0 left, 1 right, 2 middle).
+void injectMotion(int x, int y);
+void injectButton(int button, bool down);
+
+}  // namespace mousedrv

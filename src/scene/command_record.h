@@ -1,0 +1,68 @@
+// The one command held in memory, and the scene table that holds the scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scene {
+
+// Field numbers of the table, in schema order.
+enum Field {
+    kFcode = 0,
+    kParm1 = 1,  // parm1..parm16 are kParm1 + (n - 1)
+    kParm16 = 16,
+    kDescrip = 17,
+    kLparm = 18,
+    kFieldCount = 19
+};
+
+// Width of each character field (fcode, parm1..parm16, descrip).
+int fieldWidth(int field);
+// Lower-case field name ("fcode", "parm1", ..., "descrip", "lparm").
+const char* fieldName(int field);
+
+constexpr int kLongTextCapacity = 5000;  // the lparm buffer, 4999 characters and a terminator
+
+// Parameter text is RIPscrip text: MegaNum digits or characters, never converted.
+// Texts are byte strings: they may hold any byte value, NUL included.
+struct CommandRecord {
+    std::string fcode;
+    std::string parm[17];  // parm[1]..parm[16]; parm[0] unused
+    std::string descrip;
+    std::string longText;  // the lparm memo text, at most 4999 characters
+};
+
+// The current record, `currentRecord` and the current memo number.
+CommandRecord& current();
+int32_t& currentRecord();
+uint32_t& currentMemoNumber();
+
+// Clear: every field blanks of its width, the long text empty.
+void clearRecord();
+// Load: the table's record n (from 1) into the current record (fields 0..17 at full
+// width; the memo text when the record has one, else the long text is kept).
+bool loadRecord(int32_t n);
+
+// The scene table files in the table folder (the current folder for the editor).
+void setTableFolder(const std::string& folder);
+const std::string& tableFolder();
+bool createTable();  // QUORVA.DBF with the 19 fields and an empty QUORVA.DBT
+bool openTable();
+void closeTable();
+void deleteTable();  // missing files are skipped silently
+bool tableOpen();
+int32_t recordCount();
+bool markDeleted(int32_t n);
+bool packTable();
+
+// The table library's error log (QUORVA.ERR) and start / stop.
+void setErrorLog(const std::string& path);
+void startTableLibrary(int maxFiles);
+void stopTableLibrary();
+
+// storeCommand (kind 1..55, mode 0 append / 256 replace currentRecord).
+constexpr int kAppend = 0;
+constexpr int kReplace = 256;
+int storeCommand(int kind, int mode);
+
+}  // namespace scene
