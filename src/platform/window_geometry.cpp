@@ -45,9 +45,20 @@ void windowToScreen(const Rect& picture, int wx, int wy, int* x, int* y) {
     *y = floorDiv(static_cast<long long>(wy - picture.y) * ega::kHeight, picture.height);
 }
 
+namespace {
+
+// The middle of the window positions that show grid cell `cell` of `cells`.
+int middleOfCell(int cell, int cells, int extent) {
+    auto firstShowing = [&](long long c) { return static_cast<int>((c * extent + cells - 1) / cells); };
+    int first = firstShowing(cell), end = firstShowing(cell + 1);
+    return first + std::max(end - first - 1, 0) / 2;
+}
+
+}  // namespace
+
 void screenToWindow(const Rect& picture, int x, int y, int* wx, int* wy) {
-    *wx = picture.x + static_cast<int>((2LL * x + 1) * picture.width / (2LL * ega::kWidth));
-    *wy = picture.y + static_cast<int>((2LL * y + 1) * picture.height / (2LL * ega::kHeight));
+    *wx = picture.x + middleOfCell(x, ega::kWidth, picture.width);
+    *wy = picture.y + middleOfCell(y, ega::kHeight, picture.height);
 }
 
 }  // namespace display
