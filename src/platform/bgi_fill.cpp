@@ -1,0 +1,124 @@
+// Fill patterns, bars, polygon fill and flood fill.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/bgi_state.h"
+
+namespace bgi {
+
+namespace detail {
+
+namespace {
+
+// Byte k is the row where absolute y mod 8 == k; bit 7 is absolute x mod 8 == 0.
+constexpr uint8_t kFillPatterns[12][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // LINE_FILL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LTSLASH_FILL
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},  // SLASH_FILL
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},  // BKSLASH_FILL
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},  // LTBKSLASH_FILL
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HATCH_FILL
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // XHATCH_FILL
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // INTERLEAVE_FILL
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // WIDE_DOT_FILL
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CLOSE_DOT_FILL
+};
+
+}  // namespace
+
+const uint8_t* currentFillRows() {
+    const State& s = state();
+    return s.fillPattern == USER_FILL ? s.userFill : kFillPatterns[s.fillPattern];
+}
+
+// Fills are opaque: 1 bits take the fill colour, 0 bits the background (value 0).
+void fillSpanAbsolute(int y, int x0, int x1) {
+    if (x0 > x1) return;
+    const uint8_t bits = currentFillRows()[y & 7];
+    uint8_t* row = ega::pagePixels(ega::activePage()) + y * ega::kWidth;
+    const uint8_t colour = static_cast<uint8_t>(state().fillColour);
+    if (bits == 0xFF || bits == 0x00) {
+        std::memset(row + x0, bits ? colour : 0, x1 - x0 + 1);
+    } else {
+        uint8_t expanded[8];
+        for (int k = 0; k < 8; ++k) expanded[k] = (bits & (0x80 >> k)) ? colour : 0;
+        for (int x = x0; x <= x1; ++x) row[x] = expanded[x & 7];
+    }
+}
+
+void fillSpan(int y, int x0, int x1) {
+    const ClipBox box = clipBox();
+    const int ay = y + box.originY;
+    if (ay < box.top || ay > box.bottom) return;
+    const int ax0 = std::max(x0 + box.originX, box.left), ax1 = std::min(x1 + box.originX, box.right);
+    fillSpanAbsolute(ay, ax0, ax1);
+}
+
+}  // namespace detail
+
+using detail::setError;
+using detail::state;
+
+void setfillstyle(int pattern, int color) {
+    if (pattern < EMPTY_FILL || pattern > USER_FILL || color < 0 || color > 15) {
+        setError(grError);
+        return;
+    }
+    // USER_FILL here brings back the pattern last given to setfillpattern, so a
+    // program can change the colour of its own pattern.
+    state().fillPattern = pattern;
+    state().fillColour = color;
+}
+
+void setfillpattern(const char* upattern, int color) {
+    if (!upattern || color < 0 || color > 15) {
+        setError(grError);
+        return;
+    }
+    std::memcpy(state().userFill, upattern, 8);
+    state().fillPattern = USER_FILL;
+    state().fillColour = color;
+}
+
+void getfillsettings(fillsettingstype* fillinfo) {
+    if (!fillinfo) return;
+    fillinfo->pattern = state().fillPattern;
+    fillinfo->color = state().fillColour;
+}
+
+void getfillpattern(char* pattern) {
+    if (pattern) std::memcpy(pattern, state().userFill, 8);
+}
+
+void bar(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const detail::ClipBox box = detail::clipBox();
+    const int64_t ax0 = std::max<int64_t>(int64_t{left} + box.originX, box.left);
+    const int64_t ax1 = std::min<int64_t>(int64_t{right} + box.originX, box.right);
+    const int64_t ay0 = std::max<int64_t>(int64_t{top} + box.originY, box.top);
+    const int64_t ay1 = std::min<int64_t>(int64_t{bottom} + box.originY, box.bottom);
+    if (ax0 > ax1 || ay0 > ay1) return;
+    for (int64_t y = ay0; y <= ay1; ++y)
+        detail::fillSpanAbsolute(static_cast<int>(y), static_cast<int>(ax0), static_cast<int>(ax1));
+    ega::noteChange();
+}
+
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
+    bar(left, top, right, bottom);
+    rectangle(left, top, right, bottom);
+    if (topflag) {
+        line(left, top, left + depth, top - depth);
+        line(left + depth, top - depth, right + depth, top - depth);
+        line(right + depth, top - depth, right, top);
+    }
+    if (depth != 0) {
+        line(right + depth, top - depth, right + depth, bottom - depth);
+        line(right + depth, bottom - depth, right, bottom);
+    }
+}
+
+}  // namespace bgi
