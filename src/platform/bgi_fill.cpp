@@ -1,5 +1,6 @@
 // Fill patterns, bars, polygon fill and flood fill.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -55,6 +56,38 @@ void fillSpan(int y, int x0, int x1) {
     if (ay < box.top || ay > box.bottom) return;
     const int ax0 = std::max(x0 + box.originX, box.left), ax1 = std::min(x1 + box.originX, box.right);
     fillSpanAbsolute(ay, ax0, ax1);
+}
+
+void fillSegments(const std::vector<Segment>& segments) {
+    if (segments.empty()) return;
+    const ClipBox box = clipBox();
+    int64_t yMin = INT64_MAX, yMax = INT64_MIN;
+    for (const Segment& g : segments) {
+        yMin = std::min<int64_t>(yMin, std::min(g.y0, g.y1));
+        yMax = std::max<int64_t>(yMax, std::max(g.y0, g.y1));
+    }
+    // Only the rows inside the clip box matter.
+    yMin = std::max<int64_t>(yMin, int64_t{box.top} - box.originY);
+    yMax = std::min<int64_t>(yMax, int64_t{box.bottom} - box.originY);
+    std::vector<int64_t> crossings;
+    for (int64_t y = yMin; y <= yMax; ++y) {
+        crossings.clear();
+        for (const Segment& g : segments) {
+            const int64_t top = std::min(g.y0, g.y1), bottom = std::max(g.y0, g.y1);
+            if (y < top || y >= bottom) continue;
+            // Truncated towards zero, as the integer division of the period code.
+            const int64_t x = g.x0 + (y - g.y0) * (int64_t{g.x1} - g.x0) / (int64_t{g.y1} - g.y0);
+            crossings.push_back(x);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        const int ay = static_cast<int>(y + box.originY);
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int64_t ax0 = std::max<int64_t>(crossings[k] + box.originX, box.left);
+            const int64_t ax1 = std::min<int64_t>(crossings[k + 1] + box.originX, box.right);
+            if (ax0 <= ax1) fillSpanAbsolute(ay, static_cast<int>(ax0), static_cast<int>(ax1));
+        }
+    }
+    ega::noteChange();
 }
 
 }  // namespace detail
@@ -119,6 +152,72 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
         line(right + depth, top - depth, right + depth, bottom - depth);
         line(right + depth, bottom - depth, right, bottom);
     }
+}
+
+}  // namespace bgi
+
+namespace bgi {
+
+void fillpoly(int numpoints, const int* polypoints) {
+    const std::vector<detail::Segment> segments = detail::polygonSegments(numpoints, polypoints, true);
+    detail::fillSegments(segments);
+    const detail::State& s = state();
+    for (const detail::Segment& g : segments)
+        detail::drawLineWithThickness(g.x0, g.y0, g.x1, g.y1, s.colour, s.linePattern, s.thickness,
+                                      s.writeMode);
+}
+
+namespace {
+
+// Pixels already reached by the current flood fill (one byte per page pixel).
+std::vector<uint8_t>& floodMarks() {
+    static std::vector<uint8_t> marks(ega::kPageBytes);
+    return marks;
+}
+
+}  // namespace
+
+// Scan-line flood fill over the 4-connected region of pixels that are not `border`.
+// Seeds wait on an explicit stack that grows as needed, so any region completes.
+void floodfill(int x, int y, int border) {
+    const detail::ClipBox box = detail::clipBox();
+    const int64_t seedX = int64_t{x} + box.originX, seedY = int64_t{y} + box.originY;
+    if (seedX < box.left || seedX > box.right || seedY < box.top || seedY > box.bottom) return;
+    border &= 15;
+    const uint8_t* page = ega::constPagePixels(ega::activePage());
+    if (page[seedY * ega::kWidth + seedX] == border) return;
+
+    std::vector<uint8_t>& marks = floodMarks();
+    std::fill(marks.begin(), marks.end(), 0);
+    auto open = [&](int ax, int ay) {
+        const int i = ay * ega::kWidth + ax;
+        return !marks[i] && page[i] != border;
+    };
+    struct Seed {
+        int x, y;
+    };
+    std::vector<Seed> stack;
+    stack.push_back(Seed{static_cast<int>(seedX), static_cast<int>(seedY)});
+    while (!stack.empty()) {
+        const Seed seed = stack.back();
+        stack.pop_back();
+        if (!open(seed.x, seed.y)) continue;
+        int left = seed.x, right = seed.x;
+        while (left > box.left && open(left - 1, seed.y)) --left;
+        while (right < box.right && open(right + 1, seed.y)) ++right;
+        std::memset(&marks[seed.y * ega::kWidth + left], 1, right - left + 1);
+        detail::fillSpanAbsolute(seed.y, left, right);
+        for (int ny : {seed.y - 1, seed.y + 1}) {
+            if (ny < box.top || ny > box.bottom) continue;
+            bool inRun = false;
+            for (int ax = left; ax <= right; ++ax) {
+                const bool o = open(ax, ny);
+                if (o && !inRun) stack.push_back(Seed{ax, ny});
+                inRun = o;
+            }
+        }
+    }
+    ega::noteChange();
 }
 
 }  // namespace bgi

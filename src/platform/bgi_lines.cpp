@@ -87,6 +87,24 @@ void drawLineWithThickness(int x0, int y0, int x1, int y1, int colour, unsigned 
     drawPatternedLine(x0 + ox, y0 + oy, x1 + ox, y1 + oy, colour, pattern, writeMode);
 }
 
+std::vector<Segment> polygonSegments(int numpoints, const int* polypoints, bool close) {
+    std::vector<Segment> segments;
+    if (numpoints < 2 || !polypoints) return segments;
+    auto px = [polypoints](int i) { return polypoints[2 * i]; };
+    auto py = [polypoints](int i) { return polypoints[2 * i + 1]; };
+    int startIndex = 0;
+    for (int i = 1; i < numpoints; ++i) {
+        segments.push_back(Segment{px(i - 1), py(i - 1), px(i), py(i)});
+        // A zero-length first segment does not close anything.
+        const bool backAtStart = px(i) == px(startIndex) && py(i) == py(startIndex);
+        if (backAtStart && i - startIndex >= 2 && i + 1 < numpoints) startIndex = ++i;
+    }
+    const int last = numpoints - 1;
+    if (close && last > startIndex && (px(last) != px(startIndex) || py(last) != py(startIndex)))
+        segments.push_back(Segment{px(last), py(last), px(startIndex), py(startIndex)});
+    return segments;
+}
+
 }  // namespace detail
 
 using detail::setError;
@@ -149,22 +167,9 @@ void rectangle(int left, int top, int right, int bottom) {
     styledLine(left, bottom, left, top);
 }
 
-// n - 1 segments. A segment that comes back to the start of the current figure closes
-// it, and the segment after it is skipped, so several closed figures can share one list.
 void drawpoly(int numpoints, const int* polypoints) {
-    if (numpoints < 2 || !polypoints) return;
-    int startX = polypoints[0], startY = polypoints[1], startIndex = 0;
-    for (int i = 1; i < numpoints; ++i) {
-        const int x0 = polypoints[2 * i - 2], y0 = polypoints[2 * i - 1];
-        const int x1 = polypoints[2 * i], y1 = polypoints[2 * i + 1];
-        styledLine(x0, y0, x1, y1);
-        // A zero-length first segment does not close anything.
-        if (x1 == startX && y1 == startY && i - startIndex >= 2 && i + 1 < numpoints) {
-            startIndex = ++i;
-            startX = polypoints[2 * i];
-            startY = polypoints[2 * i + 1];
-        }
-    }
+    for (const detail::Segment& g : detail::polygonSegments(numpoints, polypoints, false))
+        styledLine(g.x0, g.y0, g.x1, g.y1);
 }
 
 }  // namespace bgi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
@@ -65,5 +66,20 @@ void drawPatternedLine(int x0, int y0, int x1, int y1, int colour, unsigned patt
 // A line of the current thickness: one line, or three one-pixel lines side by side.
 void drawLineWithThickness(int x0, int y0, int x1, int y1, int colour, unsigned pattern,
                            int thickness, int writeMode);
+
+struct Segment {
+    int x0, y0, x1, y1;
+};
+
+// The segments a point list draws: consecutive points joined, except that after a
+// segment that comes back to the start of the current figure the next one is skipped
+// (several closed figures can share one list). `close` adds the segment that closes
+// the last figure when it is open.
+std::vector<Segment> polygonSegments(int numpoints, const int* polypoints, bool close);
+
+// Fills the inside of closed viewport-relative segments (even-odd) with the fill
+// pattern. A scan line y meets an edge when min(y0, y1) <= y < max(y0, y1); spans run
+// between pairs of crossings, both ends included. No outline.
+void fillSegments(const std::vector<Segment>& segments);
 
 }  // namespace bgi::detail
