@@ -68,14 +68,20 @@ Sweep sweepOf(int stangle, int endangle) {
 }
 
 // One quadrant (x >= 0, y >= 0 offsets) of the midpoint ellipse with integer radii.
-std::vector<Point> quadrantPoints(int xr, int yr) {
-    std::vector<Point> points;
+// `flat` marks the points where the curve runs more across than down (the top part).
+struct CurvePoint {
+    int x, y;
+    bool flat;
+};
+
+std::vector<CurvePoint> quadrantPoints(int xr, int yr) {
+    std::vector<CurvePoint> points;
     const int64_t a2 = int64_t{xr} * xr, b2 = int64_t{yr} * yr;
     int64_t x = 0, y = yr;
     // Decision values are kept times 4 to stay in integers.
     int64_t d = 4 * b2 - 4 * a2 * yr + a2;
     while (b2 * x < a2 * y) {
-        points.push_back(Point{static_cast<int>(x), static_cast<int>(y)});
+        points.push_back(CurvePoint{static_cast<int>(x), static_cast<int>(y), true});
         if (d < 0) {
             d += 4 * b2 * (2 * x + 3);
         } else {
@@ -86,7 +92,7 @@ std::vector<Point> quadrantPoints(int xr, int yr) {
     }
     d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
     while (y >= 0) {
-        points.push_back(Point{static_cast<int>(x), static_cast<int>(y)});
+        points.push_back(CurvePoint{static_cast<int>(x), static_cast<int>(y), false});
         if (d > 0) {
             d += 4 * a2 * (3 - 2 * y);
         } else {
@@ -97,8 +103,6 @@ std::vector<Point> quadrantPoints(int xr, int yr) {
     }
     return points;
 }
-
-void plotCurvePixel(int x, int y, int colour) { detail::plotPixel(x, y, colour); }
 
 // Angle of an offset from the centre in the ellipse's own parameter, 0..360.
 double parameterDegrees(int dx, int dy, int xr, int yr) {
@@ -113,53 +117,51 @@ bool withinSweep(double degrees, const Sweep& sweep) {
     return offset <= sweep.span + 1e-9 || offset >= 360.0 - 1e-9;
 }
 
-// One-pixel outline of the part of the ellipse inside the sweep; a partial curve ends
-// exactly on its table end points.
-void thinCurve(int cx, int cy, int xr, int yr, const Sweep& sweep, int colour) {
+// One curve pixel; a thick curve is the sweep of short thick segments from pixel to
+// pixel, which adds a pixel on each side across the direction the curve runs.
+void plotCurvePixel(int x, int y, bool flat, bool thick, int colour) {
+    detail::plotPixel(x, y, colour);
+    if (!thick) return;
+    const int ox = flat ? 0 : 1, oy = flat ? 1 : 0;
+    detail::plotPixel(x - ox, y - oy, colour);
+    detail::plotPixel(x + ox, y + oy, colour);
+}
+
+// The outline of the part of the ellipse inside the sweep; a partial curve ends
+// exactly on its table end points. Curves use the current colour and thickness, never
+// the line style or the write mode.
+void outlineCurve(int cx, int cy, int xr, int yr, const Sweep& sweep) {
+    const detail::State& s = state();
+    const bool thick = s.thickness == THICK_WIDTH;
     if (xr <= 0 || yr <= 0) {
         // A flat ellipse is a line: walk it through the table points.
         Point previous = pointAt(cx, cy, xr, yr, sweep.start);
-        plotCurvePixel(previous.x, previous.y, colour);
+        detail::drawLineWithThickness(previous.x, previous.y, previous.x, previous.y, s.colour, 0xFFFF,
+                                      s.thickness, COPY_PUT);
         for (int k = 1; k <= sweep.span; ++k) {
             Point next = pointAt(cx, cy, xr, yr, int64_t{sweep.start} + k);
-            detail::drawSolidLine(previous.x, previous.y, next.x, next.y, colour);
+            detail::drawLineWithThickness(previous.x, previous.y, next.x, next.y, s.colour, 0xFFFF,
+                                          s.thickness, COPY_PUT);
             previous = next;
         }
         return;
     }
-    for (const Point& q : quadrantPoints(xr, yr)) {
-        const int mirrors[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const int mirrors[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const CurvePoint& q : quadrantPoints(xr, yr)) {
         for (const auto& m : mirrors) {
             const int dx = q.x * m[0], dy = q.y * m[1];
-            if (withinSweep(parameterDegrees(dx, dy, xr, yr), sweep)) plotCurvePixel(cx + dx, cy + dy, colour);
+            if (withinSweep(parameterDegrees(dx, dy, xr, yr), sweep))
+                plotCurvePixel(cx + dx, cy + dy, q.flat, thick, s.colour);
         }
     }
     if (sweep.span < 360) {
-        const Point a = pointAt(cx, cy, xr, yr, sweep.start);
-        const Point b = pointAt(cx, cy, xr, yr, int64_t{sweep.start} + sweep.span);
-        plotCurvePixel(a.x, a.y, colour);
-        plotCurvePixel(b.x, b.y, colour);
+        for (int64_t degrees : {int64_t{sweep.start}, int64_t{sweep.start} + sweep.span}) {
+            const Point p = pointAt(cx, cy, xr, yr, degrees);
+            const int64_t dx = std::abs(p.x - cx), dy = std::abs(p.y - cy);
+            const bool flat = int64_t{yr} * yr * dx < int64_t{xr} * xr * dy;
+            plotCurvePixel(p.x, p.y, flat, thick, s.colour);
+        }
     }
-}
-
-// A thick curve is a sweep of short thick lines between the table points, one per degree.
-void thickCurve(int cx, int cy, int xr, int yr, const Sweep& sweep, int colour) {
-    Point previous = pointAt(cx, cy, xr, yr, sweep.start);
-    for (int k = 1; k <= std::max(sweep.span, 1); ++k) {
-        const Point next = pointAt(cx, cy, xr, yr, int64_t{sweep.start} + std::min(k, sweep.span));
-        detail::drawLineWithThickness(previous.x, previous.y, next.x, next.y, colour, 0xFFFF,
-                                      THICK_WIDTH, COPY_PUT);
-        previous = next;
-    }
-}
-
-// Curves use the current colour and thickness, never the line style or write mode.
-void outlineCurve(int cx, int cy, int xr, int yr, const Sweep& sweep) {
-    const detail::State& s = state();
-    if (s.thickness == THICK_WIDTH)
-        thickCurve(cx, cy, xr, yr, sweep, s.colour);
-    else
-        thinCurve(cx, cy, xr, yr, sweep, s.colour);
 }
 
 void recordArc(int cx, int cy, int xr, int yr, const Sweep& sweep) {
@@ -213,7 +215,7 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     if (xradius == 0 || yradius == 0) {
         for (int& w : halfWidth) w = xradius;
     } else {
-        for (const Point& q : quadrantPoints(xradius, yradius))
+        for (const CurvePoint& q : quadrantPoints(xradius, yradius))
             if (q.x > halfWidth[q.y]) halfWidth[q.y] = q.x;
     }
     for (int dy = 0; dy <= yradius; ++dy) {
