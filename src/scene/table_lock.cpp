@@ -20,6 +20,12 @@ int& lockDescriptor() {
     return fd;
 }
 
+// A forked child inherits the descriptor but is not the editor that took the lock.
+pid_t& lockOwner() {
+    static pid_t pid = 0;
+    return pid;
+}
+
 std::string shownFolder() {
     std::error_code ec;
     std::filesystem::path full = std::filesystem::absolute(tableFolder(), ec);
@@ -28,7 +34,11 @@ std::string shownFolder() {
 }  // namespace
 
 bool lockTableFolder(std::string* error) {
-    if (lockDescriptor() >= 0) return true;
+    if (lockDescriptor() >= 0) {
+        if (lockOwner() == ::getpid()) return true;
+        ::close(lockDescriptor());
+        lockDescriptor() = -1;
+    }
     // Close-on-exec, so a shell run from the editor does not hold the lock.
     int fd = ::open(tableFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -47,12 +57,13 @@ bool lockTableFolder(std::string* error) {
         return false;
     }
     lockDescriptor() = fd;
+    lockOwner() = ::getpid();
     return true;
 }
 
 void unlockTableFolder() {
     if (lockDescriptor() < 0) return;
-    ::flock(lockDescriptor(), LOCK_UN);
+    if (lockOwner() == ::getpid()) ::flock(lockDescriptor(), LOCK_UN);
     ::close(lockDescriptor());
     lockDescriptor() = -1;
 }
