@@ -1,9 +1,12 @@
 // A sheet of every primitive, fill pattern and line style, written as a PNG for a
-// person to look at beside the period library's output.
-#include <cstdio>
+// person to look at beside the period library's output. Set QUORVA_SHEET_OUT to a
+// file name to keep a copy of the picture.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "graphics_support.h"
+#include "support/temp_folder.h"
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 
@@ -101,12 +104,14 @@ TEST_F(Sheet, DrawsEveryPrimitiveToAPng) {
     drawImageCopy();
     for (int colour = 1; colour < 16; ++colour)
         EXPECT_GT(graphics_test::countColourOnPage(colour), 0) << "colour " << colour;
-    const std::string folder = graphics_test::makeTempFolder();
-    ASSERT_FALSE(folder.empty());
-    const std::string path = folder + "/sheet-primitives.png";
+    testing_support::TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string path = folder.file("sheet-primitives.png");
     std::string error;
     ASSERT_TRUE(ega::writePagePng(0, path, &error)) << error;
-    std::printf("sheet: %s\n", path.c_str());
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    if (const char* keep = std::getenv("QUORVA_SHEET_OUT"))
+        std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
