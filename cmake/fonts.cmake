@@ -6,7 +6,7 @@ set(QUORVA_CONSOLEFONT_DIR /usr/share/consolefonts CACHE PATH "Folder of the PSF
 set(QUORVA_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Folder of the Hershey fonts (*.jhf)")
 
 # The Hershey faces the stroked fonts are built from (see fontgen/fontgen.cpp).
-set(QUORVA_HERSHEY_FACES rowmant rowmans rowmand gothiceng scripts timesib timesr futuram timesrb)
+set(QUORVA_HERSHEY_FACES rowmans rowmand gothiceng scripts timesib timesr futuram timesrb)
 
 file(GLOB QUORVA_CONSOLE_FONT_FILES ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz ${QUORVA_CONSOLEFONT_DIR}/*VGA16.psf.gz)
 file(GLOB QUORVA_CONSOLE_FONT_FILES_8 ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -165,24 +166,33 @@ std::optional<ConsoleFont> parsePsf(const fs::path& path) {
 }
 
 // The glyph a font gives a code page 437 character, and whether it is the font's
-// own design for it: a glyph the font also uses for another code page 437
-// character (an up arrow standing in for a triangle) is only a stand-in.
+// own design for it. A bitmap the font also shows for another code page 437
+// character (an up arrow standing in for a triangle, a sharp s for an alpha) is
+// only a stand-in, and so is the Greek of the 8-row fonts: their Greek letters
+// are displaced (alpha shows a sharp s, pi three bars, sigma a box corner), so
+// those come from the 16-row fonts instead.
 struct Lookup {
     int glyph[256];
     bool exact[256];
     int exactCount = 0;
 };
 
+bool isGreek(uint32_t codePoint) { return codePoint >= 0x0370 && codePoint <= 0x03FF; }
+
 Lookup lookUpCp437(const ConsoleFont& font) {
     Lookup result{};
-    std::map<int, int> uses;
+    std::map<std::vector<uint8_t>, int> uses;
     for (int c = 0; c < 256; ++c) {
         const auto it = font.glyphOfCodePoint.find(kCp437[c]);
         result.glyph[c] = it == font.glyphOfCodePoint.end() ? -1 : it->second;
-        if (result.glyph[c] >= 0) ++uses[result.glyph[c]];
+        if (result.glyph[c] >= 0) ++uses[font.glyphs[size_t(result.glyph[c])]];
     }
     for (int c = 0; c < 256; ++c) {
-        result.exact[c] = result.glyph[c] >= 0 && uses[result.glyph[c]] == 1;
+        if (result.glyph[c] < 0) continue;
+        const std::vector<uint8_t>& rows = font.glyphs[size_t(result.glyph[c])];
+        const bool blank = std::all_of(rows.begin(), rows.end(), [](uint8_t r) { return r == 0; });
+        const bool shared = uses[rows] > 1 && !blank;  // the space and the no-break space are both blank
+        result.exact[c] = !shared && !(font.height == 8 && isGreek(kCp437[c]));
         result.exactCount += result.exact[c];
     }
     return result;
@@ -191,9 +201,10 @@ Lookup lookUpCp437(const ConsoleFont& font) {
 // Shrinks a taller glyph of the same family to 8 rows. Rows are dropped one at a
 // time from the longest run of identical rows (the top-most on a tie), blank runs
 // before inked ones, so the padding goes first and thin strokes and the gaps
-// between them survive; when every run is one row long, blank rows go first, then
-// the bottom row.
+// between them survive. When every run is one row long, blank rows go first, then
+// the inner row closest to the one above it (never the first or last).
 Glyph8 condenseTo8Rows(std::vector<uint8_t> rows) {
+    auto differingBits = [](uint8_t a, uint8_t b) { return __builtin_popcount(unsigned(a ^ b)); };
     while (rows.size() > 8) {
         size_t bestStart = 0, bestLength = 0;
         bool bestBlank = false;
@@ -212,8 +223,14 @@ Glyph8 condenseTo8Rows(std::vector<uint8_t> rows) {
             rows.erase(rows.begin() + long(bestStart));
             continue;
         }
-        const auto blank = std::find(rows.begin(), rows.end(), uint8_t(0));
-        rows.erase(blank != rows.end() ? blank : rows.end() - 1);
+        if (const auto blank = std::find(rows.begin(), rows.end(), uint8_t(0)); blank != rows.end()) {
+            rows.erase(blank);
+            continue;
+        }
+        size_t closest = 1;
+        for (size_t k = 2; k + 1 < rows.size(); ++k)
+            if (differingBits(rows[k], rows[k - 1]) < differingBits(rows[closest], rows[closest - 1])) closest = k;
+        rows.erase(rows.begin() + long(closest));
     }
     Glyph8 g{};
     std::copy(rows.begin(), rows.end(), g.begin());
@@ -406,8 +423,9 @@ struct StrokeFontSpec {
 };
 
 constexpr StrokeFontSpec kStrokeFonts[10] = {
-    // Triplex: serifed roman drawn with three strokes.
-    {"TRIP", "rowmant", 21, 31, 100},
+    // Triplex: serifed roman drawn with three strokes (the same glyphs as
+    // rowmant, whose J has a broken advance).
+    {"TRIP", "timesrb", 21, 31, 100},
     // Small: the single-stroke simplex face; at 6 pixels anything richer smears.
     {"LITT", "rowmans", 6, 9, 100},
     // Sans serif: double-stroke roman without serifs.
@@ -506,7 +524,19 @@ int main(int argc, char** argv) {
                 cpp << "    {" << x << ", " << y << ", " << (penDown ? 1 : 0) << "},\n";
                 ++pointTotal;
             }
-            const long width = std::lround((g.right - g.left) * xScale);
+            // A record whose right edge is not right of its left edge gets the ink's
+            // width plus its left bearing on each side.
+            int right = g.right;
+            if (right <= g.left) {
+                int minX = INT_MAX, maxX = INT_MIN;
+                for (const auto& point : g.points) {
+                    if (point.first == kPenUp) continue;
+                    minX = std::min(minX, point.first);
+                    maxX = std::max(maxX, point.first);
+                }
+                right = minX <= maxX ? maxX + (minX - g.left) : g.left;
+            }
+            const long width = std::lround((right - g.left) * xScale);
             fonts << "        {" << first << ", " << pointTotal - first << ", " << width << ", true},\n";
         }
         fonts << "    }},\n";

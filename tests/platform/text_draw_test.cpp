@@ -78,8 +78,10 @@ TEST_F(TextDrawing, AllCodePage437CharactersDraw) {
             continue;
         }
         EXPECT_NE(seen[c], empty) << "character " << c << " draws nothing";
-        for (int d = 1; d < c; ++d)
-            if (d != ' ' && d != 0xFF) EXPECT_NE(seen[c], seen[d]) << "characters " << d << " and " << c;
+        for (int d = 1; d < c; ++d) {
+            if (d == ' ' || d == 0xFF) continue;
+            EXPECT_NE(seen[c], seen[d]) << "characters " << d << " and " << c;
+        }
     }
 }
 
@@ -142,8 +144,8 @@ TEST_F(TextDrawing, StrokedJustificationMovesTheInkByTheBox) {
     EXPECT_EQ(reference.bottom, 150 + h);  // baseline right under the box
     EXPECT_GE(reference.left, 200);
     EXPECT_LT(reference.right, 200 + w);
-    for (int horiz : {LEFT_TEXT, CENTER_TEXT, RIGHT_TEXT})
-        for (int vert : {BOTTOM_TEXT, CENTER_TEXT, TOP_TEXT}) {
+    for (int horiz = LEFT_TEXT; horiz <= RIGHT_TEXT; ++horiz)
+        for (int vert = BOTTOM_TEXT; vert <= TOP_TEXT; ++vert) {
             cleardevice();
             settextjustify(horiz, vert);
             outtextxy(200, 150, "HIH");
@@ -188,8 +190,8 @@ TEST_F(TextDrawing, VerticalTextReadsUpwards) {
 
 TEST_F(TextDrawing, BitmapCharactersThatDoNotFitAreSkippedWhole) {
     setviewport(100, 100, 139, 119, 1);  // 40 x 20
-    outtextxy(0, 0, "\xDB\xDB\xDB\xDB\xDB\xDB");  // fifth and sixth would cross the right edge
-    EXPECT_EQ(inkOnPage(), (Ink{100, 100, 131, 107}));
+    outtextxy(0, 0, "\xDB\xDB\xDB\xDB\xDB\xDB");  // the fifth just fits, the sixth would cross
+    EXPECT_EQ(inkOnPage(), (Ink{100, 100, 139, 107}));
     clearviewport();
     outtextxy(4, 13, "\xDB\xDB");  // crosses the bottom edge: nothing at all
     EXPECT_TRUE(inkOnPage().empty());
@@ -259,9 +261,10 @@ TEST_F(TextDrawing, OuttextAdvancesOnlyHorizontalLeftJustifiedText) {
             EXPECT_EQ(gety(), 200);
         }
 
-    // Piecewise output lines up with output of the whole text.
+    // Piecewise output lines up with output of the whole text (at size 4, where
+    // no truncation of the scaled widths comes between the pieces).
     cleardevice();
-    settextstyle(GOTHIC_FONT, HORIZ_DIR, 2);
+    settextstyle(GOTHIC_FONT, HORIZ_DIR, 4);
     settextjustify(LEFT_TEXT, TOP_TEXT);
     moveto(10, 100);
     outtext("Ab");

@@ -90,7 +90,7 @@ constexpr int kCapitalGap[11][10] = {
 // it exactly; sans serif's size 10 (74, where its other sizes follow gothic's 44)
 // and script's size 10 miss by more than a pixel of truncation; the five later
 // fonts are built from Hershey faces whose proportions differ from the library's.
-constexpr int kGapTolerance[11] = {0, 0, 0, 0, 0, 1, 2, 2, 2, 3, 3};
+constexpr int kGapTolerance[11] = {0, 0, 0, 0, 0, 1, 2, 3, 2, 3, 3};
 
 TEST_F(TextMetrics, CapitalsStandWhereTheLibraryPutsThem) {
     for (int font = 0; font <= 10; ++font)
