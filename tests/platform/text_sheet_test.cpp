@@ -29,7 +29,7 @@ void label(int x, int y, const std::string& text, int colour) {
 
 // The default font's 256 characters, vertical text and the justification anchors.
 void drawDefaultFontPage() {
-    label(8, 4, "Default font, code page 437 (size 1), rows 0x00..0xF0", YELLOW);
+    label(8, 4, "Code page 437, size 1", YELLOW);
     for (int c = 0; c < 256; ++c) {
         const char text[2] = {char(c), 0};
         setcolor(WHITE);
@@ -81,8 +81,6 @@ void drawStrokedRows(int firstFont, int lastFont, const std::vector<int>& sizes,
             x += textwidth(sample) + 16;
             if (textheight(sample) + textheight("g") / 3 > rowHeight) rowHeight = textheight(sample) + textheight("g") / 3;
         }
-        // The text box of the last sample, to compare with the ink.
-        setcolor(DARKGRAY);
         y += rowHeight + 6;
     }
 }
