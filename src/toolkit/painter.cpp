@@ -354,10 +354,12 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     int cursor = static_cast<int>(text.size());
     int key = 0;
     for (;;) {
-        // The cursor stays on the last place of a full field.
-        if (width > 0 && cursor == width) cursor = width - 1;
+        // At the end of a full field the cursor is shown on the last place but
+        // stays past it, so further characters are refused instead of
+        // overtyping the last one.
+        const int shownCursor = (width > 0 && cursor >= width) ? width - 1 : cursor;
         const int len = static_cast<int>(text.size());
-        const int cx = len == 0 ? x : x + (bgi::textwidth(text.c_str()) / len) * cursor;
+        const int cx = len == 0 ? x : x + (bgi::textwidth(text.c_str()) / len) * shownCursor;
         if (cx < right) bgi::outtextxy(cx, y, "_");
         key = bios::bioskey(0);
         if (key == kEnterKey || key == kEscKey) break;
