@@ -59,7 +59,6 @@ bool start(Backend backend, const WindowOptions& options, std::string* error) {
         return false;
     }
     display::window::setTitle(state.title);
-    speaker::open();  // no audio device means a silent speaker, never a failure
     return true;
 }
 

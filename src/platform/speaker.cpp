@@ -14,6 +14,7 @@ constexpr unsigned kBeepHz = 880;
 constexpr int kBeepMs = 100;
 
 SDL_AudioDeviceID device = 0;
+bool openTried = false;
 int sampleRate = 0;
 std::atomic<unsigned> toneHz{0};
 std::atomic<int> beepSamplesLeft{0};
@@ -42,6 +43,7 @@ void fill(void*, Uint8* stream, int bytes) {
 
 bool open() {
     if (device) return true;
+    openTried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;
@@ -60,18 +62,30 @@ bool open() {
 }
 
 void close() {
+    openTried = false;
     if (!device) return;
     SDL_CloseAudioDevice(device);
     device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// The device opens with the first sound, so a session that never beeps never
+// touches the audio system.
+bool ready() { return device || (!openTried && open()); }
+
+}  // namespace
+
 bool isOpen() { return device != 0; }
 
-void setTone(unsigned hz) { toneHz.store(hz); }
+void setTone(unsigned hz) {
+    if (hz != 0 && !ready()) return;
+    toneHz.store(hz);
+}
 
 void beep() {
-    if (device) beepSamplesLeft.store(sampleRate * kBeepMs / 1000);
+    if (ready()) beepSamplesLeft.store(sampleRate * kBeepMs / 1000);
 }
 
 }  // namespace speaker

@@ -4,7 +4,8 @@
 
 namespace speaker {
 
-// Opens the default audio device; false (and silence from then on) when none opens.
+// Opens the default audio device; false (and silence from then on) when none
+// opens. setTone and beep open it on first use.
 bool open();
 void close();
 bool isOpen();
