@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "graphics_support.h"
+#include "support/temp_folder.h"
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
-#include "support/temp_folder.h"
 #include "text_support.h"
 
 using namespace bgi;
@@ -94,7 +94,7 @@ void writeSheet(const std::string& folder, const std::string& name, std::vector<
 }
 
 TEST_F(TextSheet, EveryFontAtSeveralSizes) {
-    testing_support::TempFolder temp;
+    const testing_support::TempFolder temp;
     const std::string folder = temp.path();
     ASSERT_FALSE(folder.empty());
     std::vector<std::string> written;
