@@ -181,6 +181,8 @@ bool open(const host::WindowOptions& options, std::string* error) {
     if (!w.texture) return fail("cannot draw in the window", error);
     // The driver's arrow is the only pointer users see, hidden when the program hides it.
     SDL_ShowCursor(SDL_DISABLE);
+    // Keys come from key events (their scan codes matter), never from text input.
+    SDL_StopTextInput();
     mousedrv::setWarpHook(warpPointer);
     bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
     return true;
