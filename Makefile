@@ -3,7 +3,7 @@
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             console-setup-linux hershey-fonts-data \
-            python3 python3-dbfread xvfb xauth xdotool
+            python3 python3-dbfread xvfb xauth xdotool x11-apps
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)

@@ -10,6 +10,7 @@ namespace bgi {
 enum { DETECT = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5, IBM8514 = 6,
        HERCMONO = 7, ATT400 = 8, VGA = 9, PC3270 = 10 };
 enum { EGALO = 0, EGAHI = 1 };
+enum { VGALO = 0, VGAMED = 1, VGAHI = 2 };
 
 // graphresult codes.
 enum {
@@ -91,6 +92,9 @@ void restorecrtmode();
 void graphdefaults();
 int graphresult();
 const char* grapherrormsg(int errorcode);
+// True between initgraph and closegraph / restorecrtmode (the display shows the
+// graphics pages only then).
+bool graphicsActive();
 
 // Screen, pages, viewport.
 void cleardevice();

@@ -51,16 +51,30 @@ bool openTable();
 void closeTable();
 void deleteTable();  // missing files are skipped silently
 bool tableOpen();
+// Handles of the open table and memo file for the table library (-1 when closed).
+int tableHandle();
+int memoHandle();
 int32_t recordCount();
 bool markDeleted(int32_t n);
 bool packTable();
+
+// The files of the table in the table folder.
+std::string tableFilePath();  // .../QUORVA.DBF
+std::string memoFilePath();   // .../QUORVA.DBT
+
+// Only one editor may keep its scene table in a folder. The lock is held on the
+// table folder itself, so it lasts while QUORVA.DBF is deleted and made anew.
+// lockTableFolder fails (with a one-line message) while another process holds it.
+bool lockTableFolder(std::string* error);
+void unlockTableFolder();
 
 // The table library's error log (QUORVA.ERR) and start / stop.
 void setErrorLog(const std::string& path);
 void startTableLibrary(int maxFiles);
 void stopTableLibrary();
 
-// storeCommand (kind 1..55, mode 0 append / 256 replace currentRecord).
+// storeCommand (kind 1..55, mode 0 append / 256 replace currentRecord). Returns 1
+// when the record was written, -1 when not (the reason is in the error log).
 constexpr int kAppend = 0;
 constexpr int kReplace = 256;
 int storeCommand(int kind, int mode);

@@ -1,0 +1,111 @@
+#include "platform/dbase_library.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/table_error_log.h"
+
+namespace dbase {
+
+namespace {
+struct Library {
+    int limit = kDefaultFileLimit;
+    std::vector<std::unique_ptr<detail::OpenFile>> files;  // index = handle
+};
+
+Library& library() {
+    static Library lib;
+    return lib;
+}
+}  // namespace
+
+void startup(int maxFiles) { library().limit = maxFiles > 0 ? maxFiles : kDefaultFileLimit; }
+
+void shutdown() { library().files.clear(); }
+
+int openFileCount() {
+    int count = 0;
+    for (const auto& f : library().files)
+        if (f) ++count;
+    return count;
+}
+
+namespace detail {
+
+OpenFile::~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void OpenFile::replaceDescriptor(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
+
+int addOpenFile(std::unique_ptr<OpenFile> file, const char* operation) {
+    Library& lib = library();
+    if (openFileCount() >= lib.limit) {
+        logError(operation, file->path(), "too many open files (limit " + std::to_string(lib.limit) + ")");
+        return -1;
+    }
+    for (size_t i = 0; i < lib.files.size(); ++i) {
+        if (!lib.files[i]) {
+            lib.files[i] = std::move(file);
+            return static_cast<int>(i);
+        }
+    }
+    lib.files.push_back(std::move(file));
+    return static_cast<int>(lib.files.size() - 1);
+}
+
+OpenFile* findOpenFile(int handle, const char* operation) {
+    Library& lib = library();
+    if (handle < 0 || static_cast<size_t>(handle) >= lib.files.size() || !lib.files[handle]) {
+        logError(operation, "-", "bad handle " + std::to_string(handle));
+        return nullptr;
+    }
+    return lib.files[handle].get();
+}
+
+bool removeOpenFile(int handle, const char* operation) {
+    if (!findOpenFile(handle, operation)) return false;
+    library().files[handle].reset();
+    return true;
+}
+
+bool readAt(int fd, void* data, size_t size, off_t offset) {
+    char* p = static_cast<char*>(data);
+    while (size > 0) {
+        ssize_t n = ::pread(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = 0;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+bool writeAt(int fd, const void* data, size_t size, off_t offset) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd, p, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+std::string systemReason() { return errno ? std::strerror(errno) : "unexpected end of file"; }
+
+}  // namespace detail
+}  // namespace dbase

@@ -1,0 +1,54 @@
+// Our dBASE III table and memo library: start / stop and the open-file handles
+// shared by tables (dbase_table.h) and memo files (dbase_memo.h).
+//
+// Every operation works on a small integer handle. An error (bad handle, bad
+// record or memo number, I/O failure) appends one line to the error log
+// (table_error_log.h), is never shown, and leaves files and buffers untouched.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace dbase {
+
+constexpr int kDefaultFileLimit = 20;
+
+// Sets how many tables and memo files may be open at once. Until it is called
+// the limit is kDefaultFileLimit.
+void startup(int maxFiles);
+// Closes every open table and memo file.
+void shutdown();
+int openFileCount();
+
+namespace detail {
+
+// One open file of the library.
+class OpenFile {
+public:
+    OpenFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    virtual ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    // After a file was rebuilt under the same name (pack).
+    void replaceDescriptor(int fd);
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+// Takes ownership; returns the handle, or -1 (logged) when the limit is reached.
+int addOpenFile(std::unique_ptr<OpenFile> file, const char* operation);
+// The open file behind a handle, or nullptr (logged as a bad handle).
+OpenFile* findOpenFile(int handle, const char* operation);
+bool removeOpenFile(int handle, const char* operation);
+
+// Whole-buffer positioned I/O; false on any failure or short transfer.
+bool readAt(int fd, void* data, size_t size, off_t offset);
+bool writeAt(int fd, const void* data, size_t size, off_t offset);
+std::string systemReason();
+
+}  // namespace detail
+}  // namespace dbase

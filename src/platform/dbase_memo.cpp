@@ -1,0 +1,208 @@
+#include "platform/dbase_memo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/dbase_library.h"
+#include "platform/table_error_log.h"
+
+namespace dbase {
+
+namespace {
+
+using detail::readAt;
+using detail::systemReason;
+using detail::writeAt;
+
+constexpr char kEndMark = 0x1A;
+constexpr char kEscaped = 0x00;  // follows a 0x1A that belongs to the text
+constexpr unsigned char kMemoVersion = 0x03;
+
+class Memo : public detail::OpenFile {
+public:
+    Memo(int fd, std::string path) : OpenFile(fd, std::move(path)) {}
+    uint32_t nextFree = 1;
+
+    static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
+    bool writeNextFree(uint32_t next) {
+        unsigned char p[4] = {static_cast<unsigned char>(next), static_cast<unsigned char>(next >> 8),
+                              static_cast<unsigned char>(next >> 16), static_cast<unsigned char>(next >> 24)};
+        return writeAt(fd(), p, sizeof p, 0);
+    }
+};
+
+Memo* findMemo(int handle, const char* operation) {
+    detail::OpenFile* file = detail::findOpenFile(handle, operation);
+    if (!file) return nullptr;
+    auto* memo = dynamic_cast<Memo*>(file);
+    if (!memo) logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a memo file");
+    return memo;
+}
+
+// The text as stored: escaped, with its end mark, padded to whole blocks.
+std::string storedForm(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2 + kMemoBlockSize);
+    for (char c : text) {
+        out.push_back(c);
+        if (c == kEndMark) out.push_back(kEscaped);
+    }
+    out.push_back(kEndMark);
+    out.push_back(kEndMark);
+    out.append((kMemoBlockSize - out.size() % kMemoBlockSize) % kMemoBlockSize, '\0');
+    return out;
+}
+
+uint32_t blocksOf(size_t storedSize) { return static_cast<uint32_t>((storedSize + kMemoBlockSize - 1) / kMemoBlockSize); }
+
+bool validNumber(Memo* memo, uint32_t number, const char* operation) {
+    if (number >= 1 && number < memo->nextFree) return true;
+    logError(operation, memo->path(), "no memo number " + std::to_string(number));
+    return false;
+}
+
+// Reads memo `number`: its text and how many blocks it takes. A memo without
+// an end mark runs to the end of the file.
+bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks) {
+    std::string raw;
+    size_t at = 0;
+    text->clear();
+    for (uint32_t block = number;; ++block) {
+        char chunk[kMemoBlockSize];
+        ssize_t got;
+        do got = ::pread(memo->fd(), chunk, sizeof chunk, Memo::blockOffset(block));
+        while (got < 0 && errno == EINTR);
+        if (got < 0) return false;
+        raw.append(chunk, static_cast<size_t>(got));
+        bool endOfFile = got < kMemoBlockSize;
+        while (at < raw.size()) {
+            char c = raw[at];
+            if (c != kEndMark) {
+                text->push_back(c);
+                ++at;
+                continue;
+            }
+            if (at + 1 >= raw.size()) break;  // need the next byte to know
+            if (raw[at + 1] == kEndMark) {
+                *blocks = blocksOf(at + 2);
+                return true;
+            }
+            text->push_back(kEndMark);
+            at += raw[at + 1] == kEscaped ? 2 : 1;
+        }
+        if (endOfFile) {
+            if (at < raw.size()) text->push_back(kEndMark);  // a lone 0x1A at the very end
+            *blocks = blocksOf(raw.size());
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
+bool createMemo(const std::string& path) {
+    const char* op = "create memo";
+    std::string header(kMemoBlockSize, '\0');
+    header[0] = 1;  // next free block
+    header[16] = static_cast<char>(kMemoVersion);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError(op, path, systemReason());
+        return false;
+    }
+    bool ok = writeAt(fd, header.data(), header.size(), 0);
+    if (!ok) logError(op, path, systemReason());
+    ::close(fd);
+    return ok;
+}
+
+int openMemo(const std::string& path) {
+    const char* op = "open memo";
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        logError(op, path, systemReason());
+        return -1;
+    }
+    auto memo = std::make_unique<Memo>(fd, path);
+    unsigned char p[4];
+    if (!readAt(fd, p, sizeof p, 0)) {
+        logError(op, path, "cannot read the header: " + systemReason());
+        return -1;
+    }
+    memo->nextFree = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    if (memo->nextFree == 0) memo->nextFree = 1;
+    return detail::addOpenFile(std::move(memo), op);
+}
+
+bool closeMemo(int handle) {
+    if (!findMemo(handle, "close memo")) return false;
+    return detail::removeOpenFile(handle, "close memo");
+}
+
+uint32_t memoNextFreeBlock(int handle) {
+    Memo* memo = findMemo(handle, "memo next free block");
+    return memo ? memo->nextFree : 0;
+}
+
+bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
+    const char* op = "memo put";
+    Memo* memo = findMemo(handle, op);
+    if (!memo) return false;
+    if (mode != kMemoNew && mode != kMemoRewrite) {
+        logError(op, memo->path(), "unknown mode " + std::to_string(mode));
+        return false;
+    }
+    std::string stored = storedForm(text);
+    uint32_t needed = blocksOf(stored.size());
+
+    if (mode == kMemoRewrite && *number != 0) {
+        if (!validNumber(memo, *number, op)) return false;
+        std::string old;
+        uint32_t oldBlocks = 0;
+        if (!readStored(memo, *number, &old, &oldBlocks)) {
+            logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
+            return false;
+        }
+        if (needed <= oldBlocks) {
+            if (!writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(*number))) {
+                logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
+                return false;
+            }
+            return true;
+        }
+    }
+    // A new memo at the end; the header moves on only once the text is there.
+    uint32_t at = memo->nextFree;
+    if (static_cast<uint64_t>(at) + needed > UINT32_MAX) {
+        logError(op, memo->path(), "the memo file is full");
+        return false;
+    }
+    if (!writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(at)) ||
+        !memo->writeNextFree(at + needed)) {
+        logError(op, memo->path(), "writing: " + systemReason());
+        if (ftruncate(memo->fd(), Memo::blockOffset(at)) == 0) memo->writeNextFree(at);
+        return false;
+    }
+    memo->nextFree = at + needed;
+    *number = at;
+    return true;
+}
+
+bool memoGet(int handle, uint32_t number, std::string* text) {
+    const char* op = "memo get";
+    Memo* memo = findMemo(handle, op);
+    if (!memo || !validNumber(memo, number, op)) return false;
+    std::string result;
+    uint32_t blocks = 0;
+    if (!readStored(memo, number, &result, &blocks)) {
+        logError(op, memo->path(), "memo " + std::to_string(number) + ": " + systemReason());
+        return false;
+    }
+    *text = std::move(result);
+    return true;
+}
+
+}  // namespace dbase

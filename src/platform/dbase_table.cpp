@@ -1,0 +1,412 @@
+#include "platform/dbase_table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "platform/dbase_library.h"
+#include "platform/table_error_log.h"
+
+namespace dbase {
+
+namespace {
+
+using detail::readAt;
+using detail::systemReason;
+using detail::writeAt;
+
+constexpr size_t kHeaderSize = 32;
+constexpr size_t kDescriptorSize = 32;
+constexpr unsigned char kFieldTerminator = 0x0D;
+constexpr unsigned char kEndOfFile = 0x1A;
+constexpr unsigned char kVersionWithMemo = 0x83;
+constexpr unsigned char kVersionPlain = 0x03;
+constexpr size_t kMaxRecordLength = 65535;
+
+void putLe16(unsigned char* p, uint32_t v) {
+    p[0] = v & 0xFF;
+    p[1] = (v >> 8) & 0xFF;
+}
+void putLe32(unsigned char* p, uint32_t v) {
+    putLe16(p, v);
+    putLe16(p + 2, v >> 16);
+}
+uint32_t le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+uint32_t le32(const unsigned char* p) { return le16(p) | (le16(p + 2) << 16); }
+
+// Header bytes 1..7: date of last update (YY since 1900, MM, DD) and record count.
+void fillDateAndCount(unsigned char* p, uint32_t count) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    p[0] = static_cast<unsigned char>(local.tm_year % 256);
+    p[1] = static_cast<unsigned char>(local.tm_mon + 1);
+    p[2] = static_cast<unsigned char>(local.tm_mday);
+    putLe32(p + 3, count);
+}
+
+struct Field {
+    FieldSpec spec;
+    size_t offset;  // within the record, after the deletion flag
+};
+
+class Table : public detail::OpenFile {
+public:
+    Table(int fd, std::string path) : OpenFile(fd, std::move(path)) {}
+
+    std::vector<Field> fields;
+    size_t headerLength = 0;
+    size_t recordLength = 0;
+    uint32_t count = 0;
+    std::string buffer;
+
+    off_t recordOffset(uint32_t n) const {
+        return static_cast<off_t>(headerLength + static_cast<size_t>(n - 1) * recordLength);
+    }
+    void clearBuffer() { buffer.assign(recordLength, ' '); }
+    bool writeDateAndCount(uint32_t newCount) {
+        unsigned char p[7];
+        fillDateAndCount(p, newCount);
+        return writeAt(fd(), p, sizeof p, 1);
+    }
+};
+
+Table* findTable(int handle, const char* operation) {
+    detail::OpenFile* file = detail::findOpenFile(handle, operation);
+    if (!file) return nullptr;
+    auto* table = dynamic_cast<Table*>(file);
+    if (!table) logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
+    return table;
+}
+
+bool validField(Table* table, int field, const char* operation) {
+    if (field >= 0 && static_cast<size_t>(field) < table->fields.size()) return true;
+    logError(operation, table->path(), "no field number " + std::to_string(field));
+    return false;
+}
+
+bool validRecord(Table* table, uint32_t n, const char* operation) {
+    if (n >= 1 && n <= table->count) return true;
+    logError(operation, table->path(),
+             "no record " + std::to_string(n) + " (the table has " + std::to_string(table->count) + ")");
+    return false;
+}
+
+std::string headerBytes(const std::vector<FieldSpec>& fields, size_t recordLength) {
+    bool hasMemo = false;
+    for (const FieldSpec& f : fields) hasMemo |= (f.type == 'M');
+    size_t headerLength = kHeaderSize + kDescriptorSize * fields.size() + 1;
+    std::string header(headerLength, '\0');
+    auto* h = reinterpret_cast<unsigned char*>(header.data());
+    h[0] = hasMemo ? kVersionWithMemo : kVersionPlain;
+    fillDateAndCount(h + 1, 0);
+    putLe16(h + 8, static_cast<uint32_t>(headerLength));
+    putLe16(h + 10, static_cast<uint32_t>(recordLength));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        unsigned char* d = h + kHeaderSize + i * kDescriptorSize;
+        std::memcpy(d, fields[i].name.data(), fields[i].name.size());
+        d[11] = static_cast<unsigned char>(fields[i].type);
+        d[16] = static_cast<unsigned char>(fields[i].width);
+        d[17] = static_cast<unsigned char>(fields[i].decimals);
+    }
+    h[headerLength - 1] = kFieldTerminator;
+    return header;
+}
+
+// Reads and checks the header; fills the table's layout.
+bool readLayout(Table* table, std::string* reason) {
+    unsigned char h[kHeaderSize];
+    if (!readAt(table->fd(), h, sizeof h, 0)) {
+        *reason = "cannot read the header: " + systemReason();
+        return false;
+    }
+    if ((h[0] & 0x07) != kVersionPlain) {
+        *reason = "not a dBASE III table (version byte " + std::to_string(h[0]) + ")";
+        return false;
+    }
+    table->count = le32(h + 4);
+    table->headerLength = le16(h + 8);
+    table->recordLength = le16(h + 10);
+    if (table->headerLength < kHeaderSize + kDescriptorSize + 1 || table->recordLength < 2) {
+        *reason = "damaged header";
+        return false;
+    }
+    std::string descriptors(table->headerLength - kHeaderSize, '\0');
+    if (!readAt(table->fd(), descriptors.data(), descriptors.size(), kHeaderSize)) {
+        *reason = "cannot read the field descriptors: " + systemReason();
+        return false;
+    }
+    size_t offset = 1;
+    for (size_t at = 0; at + kDescriptorSize <= descriptors.size(); at += kDescriptorSize) {
+        const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + at);
+        if (d[0] == kFieldTerminator) break;
+        Field f;
+        f.spec.name.assign(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11));
+        f.spec.type = static_cast<char>(d[11]);
+        f.spec.width = d[16];
+        f.spec.decimals = d[17];
+        f.offset = offset;
+        offset += f.spec.width;
+        table->fields.push_back(f);
+    }
+    if (table->fields.empty() || offset != table->recordLength) {
+        *reason = "field widths do not add up to the record length";
+        return false;
+    }
+    // A file cut short (a copy interrupted elsewhere) holds fewer records than
+    // its header says; only the complete ones count.
+    struct stat st {};
+    if (fstat(table->fd(), &st) == 0) {
+        off_t data = st.st_size - static_cast<off_t>(table->headerLength);
+        uint32_t present = data > 0 ? static_cast<uint32_t>(data / static_cast<off_t>(table->recordLength)) : 0;
+        if (present < table->count) table->count = present;
+    }
+    table->clearBuffer();
+    return true;
+}
+
+}  // namespace
+
+bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) {
+    const char* op = "create table";
+    size_t recordLength = 1;
+    for (const FieldSpec& f : fields) {
+        if (f.name.empty() || f.name.size() > 10 || f.width < 1 || f.width > 255) {
+            logError(op, path, "bad field descriptor \"" + f.name + "\"");
+            return false;
+        }
+        recordLength += static_cast<size_t>(f.width);
+    }
+    if (fields.empty() || recordLength > kMaxRecordLength) {
+        logError(op, path, "bad field list");
+        return false;
+    }
+    std::string bytes = headerBytes(fields, recordLength);
+    bytes.push_back(static_cast<char>(kEndOfFile));
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError(op, path, systemReason());
+        return false;
+    }
+    bool ok = writeAt(fd, bytes.data(), bytes.size(), 0);
+    if (!ok) logError(op, path, systemReason());
+    ::close(fd);
+    return ok;
+}
+
+int openTable(const std::string& path) {
+    const char* op = "open table";
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        logError(op, path, systemReason());
+        return -1;
+    }
+    auto table = std::make_unique<Table>(fd, path);
+    std::string reason;
+    if (!readLayout(table.get(), &reason)) {
+        logError(op, path, reason);
+        return -1;
+    }
+    return detail::addOpenFile(std::move(table), op);
+}
+
+bool closeTable(int handle) {
+    if (!findTable(handle, "close table")) return false;
+    return detail::removeOpenFile(handle, "close table");
+}
+
+std::vector<FieldSpec> tableFields(int handle) {
+    std::vector<FieldSpec> specs;
+    if (Table* table = findTable(handle, "field list"))
+        for (const Field& f : table->fields) specs.push_back(f.spec);
+    return specs;
+}
+
+bool clearRecord(int handle) {
+    Table* table = findTable(handle, "clear record");
+    if (!table) return false;
+    table->clearBuffer();
+    return true;
+}
+
+bool readRecord(int handle, uint32_t n) {
+    const char* op = "read record";
+    Table* table = findTable(handle, op);
+    if (!table || !validRecord(table, n, op)) return false;
+    std::string record(table->recordLength, ' ');
+    if (!readAt(table->fd(), record.data(), record.size(), table->recordOffset(n))) {
+        logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
+        return false;
+    }
+    table->buffer = std::move(record);
+    return true;
+}
+
+bool getField(int handle, int field, std::string* value) {
+    const char* op = "get field";
+    Table* table = findTable(handle, op);
+    if (!table || !validField(table, field, op)) return false;
+    const Field& f = table->fields[field];
+    value->assign(table->buffer, f.offset, static_cast<size_t>(f.spec.width));
+    return true;
+}
+
+bool getMemoNumber(int handle, int field, uint32_t* number) {
+    const char* op = "get memo number";
+    std::string text;
+    if (!getField(handle, field, &text)) return false;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') value = value * 10 + static_cast<uint64_t>(c - '0');
+        else if (c != ' ' && c != '\0') {
+            logError(op, findTable(handle, op)->path(), "memo field holds \"" + text + "\"");
+            return false;
+        }
+    }
+    if (value > UINT32_MAX) {
+        logError(op, findTable(handle, op)->path(), "memo number " + text + " is too large");
+        return false;
+    }
+    *number = static_cast<uint32_t>(value);
+    return true;
+}
+
+bool putField(int handle, int field, const std::string& value) {
+    const char* op = "put field";
+    Table* table = findTable(handle, op);
+    if (!table || !validField(table, field, op)) return false;
+    const Field& f = table->fields[field];
+    size_t width = static_cast<size_t>(f.spec.width);
+    std::string cell = value.substr(0, width);
+    if (f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M')
+        cell.insert(0, width - cell.size(), ' ');  // numbers stand right-aligned
+    else
+        cell.append(width - cell.size(), ' ');
+    table->buffer.replace(f.offset, width, cell);
+    return true;
+}
+
+bool putMemoNumber(int handle, int field, uint32_t number) {
+    const char* op = "put memo number";
+    Table* table = findTable(handle, op);
+    if (!table || !validField(table, field, op)) return false;
+    if (table->fields[field].spec.type != 'M') {
+        logError(op, table->path(), "field " + table->fields[field].spec.name + " is not a memo field");
+        return false;
+    }
+    // No memo is written as blanks, as dBASE does.
+    return putField(handle, field, number == 0 ? std::string() : std::to_string(number));
+}
+
+bool bufferDeleted(int handle) {
+    Table* table = findTable(handle, "deletion flag");
+    return table && table->buffer[0] == '*';
+}
+
+bool writeRecord(int handle, uint32_t* n, int mode) {
+    const char* op = "write record";
+    Table* table = findTable(handle, op);
+    if (!table) return false;
+    if (mode == kWriteOverwrite) {
+        if (!validRecord(table, *n, op)) return false;
+        if (!writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) ||
+            !table->writeDateAndCount(table->count)) {
+            logError(op, table->path(), "record " + std::to_string(*n) + ": " + systemReason());
+            return false;
+        }
+        return true;
+    }
+    if (mode != kWriteAppend) {
+        logError(op, table->path(), "unknown write mode " + std::to_string(mode));
+        return false;
+    }
+    if (table->count == UINT32_MAX ||
+        table->headerLength + static_cast<uint64_t>(table->count + 1) * table->recordLength > INT64_MAX / 2) {
+        logError(op, table->path(), "the table is full");
+        return false;
+    }
+    // Record and end mark first, count last: a crash in between leaves a valid
+    // table without the new record.
+    std::string bytes = table->buffer;
+    bytes.push_back(static_cast<char>(kEndOfFile));
+    uint32_t number = table->count + 1;
+    if (!writeAt(table->fd(), bytes.data(), bytes.size(), table->recordOffset(number)) ||
+        !table->writeDateAndCount(number)) {
+        logError(op, table->path(), "appending: " + systemReason());
+        // Drop whatever part of the record reached the file.
+        if (ftruncate(table->fd(), table->recordOffset(number)) == 0) {
+            unsigned char end = kEndOfFile;
+            writeAt(table->fd(), &end, 1, table->recordOffset(number));
+        }
+        return false;
+    }
+    table->count = number;
+    *n = number;
+    return true;
+}
+
+int64_t recordCount(int handle) {
+    Table* table = findTable(handle, "record count");
+    return table ? static_cast<int64_t>(table->count) : -1;
+}
+
+bool markDeleted(int handle, uint32_t n) {
+    const char* op = "mark deleted";
+    Table* table = findTable(handle, op);
+    if (!table || !validRecord(table, n, op)) return false;
+    char flag = '*';
+    if (!writeAt(table->fd(), &flag, 1, table->recordOffset(n)) || !table->writeDateAndCount(table->count)) {
+        logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
+        return false;
+    }
+    return true;
+}
+
+bool pack(int handle) {
+    const char* op = "pack";
+    Table* table = findTable(handle, op);
+    if (!table) return false;
+    const size_t length = table->recordLength;
+    std::string all(table->headerLength + static_cast<size_t>(table->count) * length, '\0');
+    if (!readAt(table->fd(), all.data(), all.size(), 0)) {
+        logError(op, table->path(), "reading: " + systemReason());
+        return false;
+    }
+    std::string packed = all.substr(0, table->headerLength);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < table->count; ++i) {
+        const char* record = all.data() + table->headerLength + static_cast<size_t>(i) * length;
+        if (record[0] == '*') continue;
+        packed.append(record, length);
+        ++kept;
+    }
+    packed.push_back(static_cast<char>(kEndOfFile));
+    fillDateAndCount(reinterpret_cast<unsigned char*>(packed.data()) + 1, kept);
+
+    // Built beside the table and renamed over it, so the table is whole at
+    // every moment.
+    std::string temporary = table->path() + ".pack";
+    int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError(op, temporary, systemReason());
+        return false;
+    }
+    if (!writeAt(fd, packed.data(), packed.size(), 0) || ::rename(temporary.c_str(), table->path().c_str()) != 0) {
+        logError(op, table->path(), "writing: " + systemReason());
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    table->replaceDescriptor(fd);
+    table->count = kept;
+    table->clearBuffer();
+    return true;
+}
+
+}  // namespace dbase

@@ -1,0 +1,62 @@
+// dBASE III tables (.DBF): a 32-byte header (version, date of last update,
+// record count, header length, record length), 32-byte field descriptors, a
+// 0x0D terminator, then fixed-length records each led by a deletion flag
+// (' ' or '*'), and the 0x1A end-of-file mark. Record numbers count from 1.
+//
+// The header is brought up to date by every write, so the file on disk is a
+// valid table at any moment, even if the program dies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dbase {
+
+struct FieldSpec {
+    std::string name;  // at most 10 characters
+    char type;         // 'C' character, 'M' memo, 'N' numeric, 'D' date, 'L' logical
+    int width;
+    int decimals;
+};
+
+// writeRecord modes.
+constexpr int kWriteAppend = 0;
+constexpr int kWriteOverwrite = 256;
+
+// Creates (or empties) a table with these fields. Version 0x83 when a memo
+// field is present, else 0x03.
+bool createTable(const std::string& path, const std::vector<FieldSpec>& fields);
+
+// Handle of the open table, or -1.
+int openTable(const std::string& path);
+bool closeTable(int handle);
+
+std::vector<FieldSpec> tableFields(int handle);
+
+// The library's record buffer of the table: all blanks, not deleted.
+bool clearRecord(int handle);
+// Record n into the record buffer.
+bool readRecord(int handle, uint32_t n);
+
+// A field of the record buffer at its full width.
+bool getField(int handle, int field, std::string* value);
+// The memo number of a memo field (0 when it refers to no memo).
+bool getMemoNumber(int handle, int field, uint32_t* number);
+// Sets a field of the record buffer, cut or blank-padded to its width.
+bool putField(int handle, int field, const std::string& value);
+bool putMemoNumber(int handle, int field, uint32_t number);
+// Whether the record in the buffer is marked deleted.
+bool bufferDeleted(int handle);
+
+// Mode kWriteAppend appends the buffer and stores its number in *n;
+// kWriteOverwrite replaces record *n.
+bool writeRecord(int handle, uint32_t* n, int mode);
+
+// Number of records (deleted ones included until a pack); -1 on a bad handle.
+int64_t recordCount(int handle);
+bool markDeleted(int handle, uint32_t n);
+// Removes the deleted records; the rest keep their order and are renumbered.
+bool pack(int handle);
+
+}  // namespace dbase

@@ -1,0 +1,17 @@
+// Where the table library reports its errors: one line per error appended to a
+// log file (QUORVA.ERR for the editor), never shown to the user.
+#pragma once
+
+#include <string>
+
+namespace dbase {
+
+// Later errors are appended to this file. A relative path is taken from the
+// current folder at the time of the call. An empty path turns logging off.
+void setErrorLog(const std::string& path);
+const std::string& errorLogPath();
+
+// Appends "YYYY-MM-DD HH:MM:SS operation file: reason".
+void logError(const std::string& operation, const std::string& file, const std::string& reason);
+
+}  // namespace dbase

@@ -1,0 +1,152 @@
+#include "scene/command_record.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/dbase_library.h"
+#include "platform/dbase_memo.h"
+#include "platform/dbase_table.h"
+#include "platform/table_error_log.h"
+
+namespace scene {
+
+namespace {
+
+constexpr int kWidths[kFieldCount] = {2, 8, 4, 2, 4, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 6, 2, 50, 10};
+const char* const kNames[kFieldCount] = {"fcode",  "parm1",  "parm2",  "parm3",  "parm4",  "parm5", "parm6",
+                                         "parm7",  "parm8",  "parm9",  "parm10", "parm11", "parm12", "parm13",
+                                         "parm14", "parm15", "parm16", "descrip", "lparm"};
+
+struct SceneState {
+    CommandRecord record;
+    int32_t currentRecord = 0;
+    uint32_t memoNumber = 0;
+    std::string folder = ".";
+    int table = -1;
+    int memo = -1;
+};
+
+SceneState& state() {
+    static SceneState s;
+    return s;
+}
+
+std::vector<dbase::FieldSpec> schema() {
+    std::vector<dbase::FieldSpec> fields;
+    for (int f = 0; f < kFieldCount; ++f) fields.push_back({kNames[f], f == kLparm ? 'M' : 'C', kWidths[f], 0});
+    return fields;
+}
+
+std::string inFolder(const char* name) {
+    const std::string& folder = state().folder;
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+int fieldWidth(int field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
+const char* fieldName(int field) { return field >= 0 && field < kFieldCount ? kNames[field] : ""; }
+
+CommandRecord& current() { return state().record; }
+int32_t& currentRecord() { return state().currentRecord; }
+uint32_t& currentMemoNumber() { return state().memoNumber; }
+
+int tableHandle() { return state().table; }
+int memoHandle() { return state().memo; }
+
+void clearRecord() {
+    CommandRecord& r = current();
+    r.fcode.assign(fieldWidth(kFcode), ' ');
+    for (int n = 1; n <= 16; ++n) r.parm[n].assign(fieldWidth(kParm1 + n - 1), ' ');
+    r.descrip.assign(fieldWidth(kDescrip), ' ');
+    r.longText.clear();
+}
+
+bool loadRecord(int32_t n) {
+    SceneState& s = state();
+    if (n < 1) {
+        dbase::logError("load record", tableFilePath(), "no record " + std::to_string(n));
+        return false;
+    }
+    if (!dbase::readRecord(s.table, static_cast<uint32_t>(n))) return false;
+    CommandRecord& r = s.record;
+    dbase::getField(s.table, kFcode, &r.fcode);
+    for (int p = 1; p <= 16; ++p) dbase::getField(s.table, kParm1 + p - 1, &r.parm[p]);
+    dbase::getField(s.table, kDescrip, &r.descrip);
+    uint32_t memo = 0;
+    if (!dbase::getMemoNumber(s.table, kLparm, &memo)) memo = 0;
+    s.memoNumber = memo;
+    std::string text;
+    if (memo > 0 && dbase::memoGet(s.memo, memo, &text)) {
+        if (text.size() >= static_cast<size_t>(kLongTextCapacity)) text.resize(kLongTextCapacity - 1);
+        r.longText = std::move(text);
+    }
+    return true;
+}
+
+void setTableFolder(const std::string& folder) { state().folder = folder.empty() ? "." : folder; }
+const std::string& tableFolder() { return state().folder; }
+std::string tableFilePath() { return inFolder("QUORVA.DBF"); }
+std::string memoFilePath() { return inFolder("QUORVA.DBT"); }
+
+bool createTable() {
+    closeTable();  // never rebuild the files under open handles
+    return dbase::createTable(tableFilePath(), schema()) && dbase::createMemo(memoFilePath());
+}
+
+bool openTable() {
+    closeTable();
+    SceneState& s = state();
+    s.table = dbase::openTable(tableFilePath());
+    s.memo = dbase::openMemo(memoFilePath());
+    if (s.table < 0 || s.memo < 0) {
+        closeTable();
+        return false;
+    }
+    return true;
+}
+
+void closeTable() {
+    SceneState& s = state();
+    if (s.memo >= 0) dbase::closeMemo(s.memo);
+    if (s.table >= 0) dbase::closeTable(s.table);
+    s.memo = -1;
+    s.table = -1;
+}
+
+void deleteTable() {
+    closeTable();
+    for (const std::string& path : {tableFilePath(), memoFilePath()}) {
+        if (::access(path.c_str(), R_OK) != 0) continue;  // missing: nothing to do
+        if (::unlink(path.c_str()) != 0) dbase::logError("delete table", path, dbase::detail::systemReason());
+    }
+}
+
+bool tableOpen() { return state().table >= 0 && state().memo >= 0; }
+
+int32_t recordCount() {
+    int64_t count = dbase::recordCount(state().table);
+    return count < 0 ? 0 : static_cast<int32_t>(count);
+}
+
+bool markDeleted(int32_t n) {
+    if (n < 1) {
+        dbase::logError("mark deleted", tableFilePath(), "no record " + std::to_string(n));
+        return false;
+    }
+    return dbase::markDeleted(state().table, static_cast<uint32_t>(n));
+}
+
+bool packTable() { return dbase::pack(state().table); }
+
+void setErrorLog(const std::string& path) { dbase::setErrorLog(path); }
+void startTableLibrary(int maxFiles) { dbase::startup(maxFiles); }
+
+void stopTableLibrary() {
+    closeTable();
+    dbase::shutdown();
+}
+
+}  // namespace scene

@@ -1,0 +1,62 @@
+// storeCommand: the one way a command enters the scene table.
+#include <string>
+
+#include "platform/dbase_memo.h"
+#include "platform/dbase_table.h"
+#include "platform/table_error_log.h"
+#include "scene/command_descriptions.h"
+#include "scene/command_record.h"
+#include "toolkit/strings.h"
+
+namespace scene {
+
+namespace {
+constexpr size_t kLongTextMax = kLongTextCapacity - 1;
+}
+
+int storeCommand(int kind, int mode) {
+    const int table = tableHandle();
+    if (mode != kAppend && mode != kReplace) {
+        dbase::logError("store command", tableFilePath(), "unknown mode " + std::to_string(mode));
+        return -1;
+    }
+    CommandRecord& r = current();
+
+    // A replaced record keeps its memo reference, and the memo rewritten is the
+    // one that record refers to, whatever memo number was left in memory.
+    uint32_t memo = 0;
+    if (mode == kReplace) {
+        if (currentRecord() < 1) {
+            dbase::logError("store command", tableFilePath(), "no record " + std::to_string(currentRecord()));
+            return -1;
+        }
+        if (!dbase::readRecord(table, static_cast<uint32_t>(currentRecord()))) return -1;
+        dbase::getMemoNumber(table, kLparm, &memo);
+    } else if (!dbase::clearRecord(table)) {
+        return -1;
+    }
+
+    dbase::putField(table, kFcode, r.fcode);
+    for (int p = 1; p <= 16; ++p) {
+        dbase::putField(table, kParm1 + p - 1, r.parm[p]);
+        if (p <= 15) toolkit::trimRight(r.parm[p]);
+    }
+    r.descrip = describeCommand(kind, r);
+    dbase::putField(table, kDescrip, r.descrip);
+
+    if (!r.longText.empty()) {
+        const std::string text = r.longText.substr(0, kLongTextMax);
+        if (dbase::memoPut(memoHandle(), &memo, text, mode == kReplace ? dbase::kMemoRewrite : dbase::kMemoNew)) {
+            currentMemoNumber() = memo;
+            dbase::putMemoNumber(table, kLparm, memo);
+        }
+    }
+
+    uint32_t number = mode == kReplace ? static_cast<uint32_t>(currentRecord()) : 0;
+    if (!dbase::writeRecord(table, &number, mode == kReplace ? dbase::kWriteOverwrite : dbase::kWriteAppend))
+        return -1;
+    if (mode == kAppend) currentRecord() = static_cast<int32_t>(number);
+    return 1;
+}
+
+}  // namespace scene

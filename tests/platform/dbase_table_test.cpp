@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "dbase_fixture.h"
+
+namespace {
+
+constexpr size_t kHeader = 32 + 2 * 32 + 1;  // header, two descriptors, terminator
+constexpr size_t kRecord = 1 + 3 + 10;
+
+TEST_F(DbaseTest, FileIsADbaseIIITableWithMemo) {
+    append("abc");
+    append("x");
+    std::string f = dbf();
+    ASSERT_EQ(f.size(), kHeader + 2 * kRecord + 1);
+    EXPECT_EQ(static_cast<unsigned char>(f[0]), 0x83);
+    EXPECT_GE(f[2], 1);  // month of the last update
+    EXPECT_LE(f[2], 12);
+    EXPECT_GE(f[3], 1);
+    EXPECT_LE(f[3], 31);
+    EXPECT_EQ(le32At(f, 4), 2u);
+    EXPECT_EQ(le16At(f, 8), kHeader);
+    EXPECT_EQ(le16At(f, 10), kRecord);
+    EXPECT_EQ(f.substr(32, 11), std::string("name\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(f[32 + 11], 'C');
+    EXPECT_EQ(f[32 + 16], 3);
+    EXPECT_EQ(f.substr(64, 5), std::string("note\0", 5));
+    EXPECT_EQ(f[64 + 11], 'M');
+    EXPECT_EQ(f[64 + 16], 10);
+    EXPECT_EQ(f[kHeader - 1], 0x0D);
+    EXPECT_EQ(f.substr(kHeader, kRecord), " abc" + std::string(10, ' '));
+    EXPECT_EQ(f.substr(kHeader + kRecord, kRecord), " x  " + std::string(10, ' '));
+    EXPECT_EQ(f.back(), 0x1A);
+
+    std::vector<dbase::FieldSpec> fields = dbase::tableFields(table);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].name, "note");
+    EXPECT_EQ(fields[1].type, 'M');
+}
+
+TEST_F(DbaseTest, TableWithoutMemoHasVersion3) {
+    ASSERT_TRUE(dbase::createTable(folder.file("P.DBF"), {{"n", 'N', 5, 0}}));
+    EXPECT_EQ(testing_support::readBytes(folder.file("P.DBF"))[0], 0x03);
+}
+
+// Anyone reading the file between two writes sees a valid table.
+TEST_F(DbaseTest, HeaderCountFollowsEveryAppend) {
+    for (uint32_t n = 1; n <= 3; ++n) {
+        EXPECT_EQ(append("r" + std::to_string(n)), n);
+        std::string f = dbf();
+        EXPECT_EQ(le32At(f, 4), n);
+        EXPECT_EQ(f.size(), kHeader + n * kRecord + 1);
+        EXPECT_EQ(f.back(), 0x1A);
+    }
+    EXPECT_EQ(dbase::recordCount(table), 3);
+}
+
+TEST_F(DbaseTest, FieldsAreCutOrPaddedAndMemoNumbersStandRightAligned) {
+    uint32_t n = 0;
+    ASSERT_TRUE(dbase::clearRecord(table));
+    ASSERT_TRUE(dbase::putField(table, 0, "toolong"));
+    ASSERT_TRUE(dbase::putMemoNumber(table, 1, 42));
+    ASSERT_TRUE(dbase::writeRecord(table, &n, dbase::kWriteAppend));
+    EXPECT_EQ(dbf().substr(kHeader, kRecord), " too        42");
+    uint32_t memoNumber = 0;
+    ASSERT_TRUE(dbase::readRecord(table, 1));
+    ASSERT_TRUE(dbase::getMemoNumber(table, 1, &memoNumber));
+    EXPECT_EQ(memoNumber, 42u);
+    ASSERT_TRUE(dbase::putMemoNumber(table, 1, 0));
+    ASSERT_TRUE(dbase::getMemoNumber(table, 1, &memoNumber));
+    EXPECT_EQ(memoNumber, 0u);
+    EXPECT_FALSE(dbase::putMemoNumber(table, 0, 5));  // not a memo field
+}
+
+TEST_F(DbaseTest, OverwriteDeleteAndPack) {
+    for (const char* name : {"a", "b", "c", "d"}) append(name);
+    uint32_t two = 2;
+    ASSERT_TRUE(dbase::clearRecord(table));
+    ASSERT_TRUE(dbase::putField(table, 0, "B2"));
+    ASSERT_TRUE(dbase::writeRecord(table, &two, dbase::kWriteOverwrite));
+    EXPECT_EQ(dbase::recordCount(table), 4);
+    EXPECT_EQ(nameOf(2), "B2 ");
+
+    ASSERT_TRUE(dbase::markDeleted(table, 1));
+    ASSERT_TRUE(dbase::markDeleted(table, 3));
+    ASSERT_TRUE(dbase::readRecord(table, 3));
+    EXPECT_TRUE(dbase::bufferDeleted(table));
+    EXPECT_EQ(dbf()[kHeader + 2 * kRecord], '*');
+
+    ASSERT_TRUE(dbase::pack(table));
+    EXPECT_EQ(dbase::recordCount(table), 2);
+    EXPECT_EQ(nameOf(1), "B2 ");
+    EXPECT_EQ(nameOf(2), "d  ");
+    std::string f = dbf();
+    EXPECT_EQ(le32At(f, 4), 2u);
+    EXPECT_EQ(f.size(), kHeader + 2 * kRecord + 1);
+    EXPECT_EQ(append("e"), 3u);
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(DbaseTest, PackOfATableWithNothingDeletedKeepsEveryRecord) {
+    for (const char* name : {"a", "b"}) append(name);
+    std::string before = dbf();
+    ASSERT_TRUE(dbase::pack(table));
+    EXPECT_EQ(dbf().substr(4), before.substr(4));  // all but the date
+}
+
+// Each failing call logs one line and leaves the file as it was.
+TEST_F(DbaseTest, ErrorsAreLoggedAndHaveNoEffect) {
+    append("a");
+    append("b");
+    const std::string before = dbf();
+    uint32_t zero = 0, three = 3, one = 1;
+    std::string value = "unchanged";
+    const struct {
+        const char* what;
+        bool ok;
+        const char* reason;
+    } cases[] = {
+        {"read record 0", dbase::readRecord(table, 0), "no record 0"},
+        {"read record 3", dbase::readRecord(table, 3), "no record 3"},
+        {"overwrite record 3", dbase::writeRecord(table, &three, dbase::kWriteOverwrite), "no record 3"},
+        {"overwrite record 0", dbase::writeRecord(table, &zero, dbase::kWriteOverwrite), "no record 0"},
+        {"write mode 1", dbase::writeRecord(table, &one, 1), "unknown write mode 1"},
+        {"delete record 9", dbase::markDeleted(table, 9), "no record 9"},
+        {"bad handle", dbase::readRecord(77, 1), "bad handle 77"},
+        {"negative handle", dbase::writeRecord(-1, &one, dbase::kWriteAppend), "bad handle -1"},
+        {"memo handle", dbase::readRecord(memo, 1), "is not a table"},
+        {"field 2", dbase::getField(table, 2, &value), "no field number 2"},
+        {"put field -1", dbase::putField(table, -1, "x"), "no field number -1"},
+        {"pack bad handle", dbase::pack(55), "bad handle 55"},
+    };
+    std::string log = errors();
+    size_t line = 0;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.ok) << c.what;
+        size_t end = log.find('\n', line);
+        ASSERT_NE(end, std::string::npos) << "no log line for " << c.what;
+        std::string entry = log.substr(line, end - line);
+        EXPECT_NE(entry.find(c.reason), std::string::npos) << c.what << ": " << entry;
+        line = end + 1;
+    }
+    EXPECT_EQ(line, log.size());
+    EXPECT_EQ(value, "unchanged");
+    EXPECT_EQ(dbf(), before);
+    EXPECT_EQ(dbase::recordCount(table), 2);
+    EXPECT_EQ(dbase::recordCount(99), -1);
+}
+
+TEST_F(DbaseTest, OpenRefusesWhatIsNotATable) {
+    folder.write("NOT.DBF", "plain text, not a table at all, long enough for a header");
+    EXPECT_EQ(dbase::openTable(folder.file("NOT.DBF")), -1);
+    EXPECT_EQ(dbase::openTable(folder.file("MISSING.DBF")), -1);
+    std::string log = errors();
+    EXPECT_NE(log.find("NOT.DBF"), std::string::npos) << log;
+    EXPECT_NE(log.find("MISSING.DBF"), std::string::npos) << log;
+}
+
+// A copy cut short holds fewer whole records than its header says.
+TEST_F(DbaseTest, ShortFileCountsOnlyItsWholeRecords) {
+    for (const char* name : {"a", "b", "c"}) append(name);
+    ASSERT_EQ(::truncate(dbfPath.c_str(), static_cast<off_t>(kHeader + 2 * kRecord + 5)), 0);
+    int again = dbase::openTable(dbfPath);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(dbase::recordCount(again), 2);
+}
+
+TEST_F(DbaseTest, OpenFileLimit) {
+    dbase::shutdown();
+    EXPECT_EQ(dbase::openFileCount(), 0);
+    dbase::startup(2);
+    int a = dbase::openTable(dbfPath);
+    int b = dbase::openMemo(dbtPath);
+    EXPECT_GE(a, 0);
+    EXPECT_GE(b, 0);
+    EXPECT_EQ(dbase::openTable(dbfPath), -1);
+    EXPECT_NE(errors().find("too many open files"), std::string::npos);
+    EXPECT_TRUE(dbase::closeTable(a));
+    EXPECT_FALSE(dbase::closeTable(a));  // already closed
+    EXPECT_GE(dbase::openTable(dbfPath), 0);
+}
+
+}  // namespace

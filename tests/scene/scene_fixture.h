@@ -1,0 +1,44 @@
+// A fresh scene table in a temporary folder, with its error log beside it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/command_record.h"
+#include "support/temp_folder.h"
+
+class SceneTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder.path().empty());
+        scene::setTableFolder(folder.path());
+        scene::setErrorLog(folder.file("QUORVA.ERR"));
+        scene::startTableLibrary(20);
+        ASSERT_TRUE(scene::createTable());
+        ASSERT_TRUE(scene::openTable());
+        scene::currentRecord() = 0;
+        scene::currentMemoNumber() = 0;
+        scene::clearRecord();
+    }
+    void TearDown() override {
+        scene::stopTableLibrary();
+        scene::setErrorLog("");
+        scene::setTableFolder(".");
+    }
+
+    std::string errorLog() const { return testing_support::readBytes(folder.file("QUORVA.ERR")); }
+
+    // Clears the record, sets fcode, parms (from parm1 on) and the text, stores it.
+    int store(int kind, const std::string& fcode, std::initializer_list<std::string> parms,
+              const std::string& text = "", int mode = scene::kAppend) {
+        scene::clearRecord();
+        scene::current().fcode = fcode;
+        int n = 1;
+        for (const std::string& p : parms) scene::current().parm[n++] = p;
+        scene::current().longText = text;
+        return scene::storeCommand(kind, mode);
+    }
+
+    testing_support::TempFolder folder;
+};
