@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "common/temp_folder.h"
+#include <fstream>
+
+#include "support/current_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using testing_support::TempFolder;
-using testing_support::writeFile;
+using testing_support::CurrentFolder;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 struct FolderCase {
     const char* name;
@@ -31,14 +38,16 @@ TEST(Config, RipFolderFollowsTheLineRules) {
         {"Ctrl-Z ends the file", "RIPPATH C:\\A\n\x1aRIPPATH C:\\B\n", "C:\\A\\"},
     };
     for (const FolderCase& c : cases) {
-        TempFolder folder(true);
+        TempFolder folder;
+        CurrentFolder insideFolder(folder.path());
         if (c.file) writeFile("QUORVA.DAT", c.file);
         EXPECT_EQ(app::ripFolder(), c.ripFolder) << c.name;
     }
 }
 
 TEST(Config, LongLinesAreReadAsPiecesOf79) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     // A 79-character piece ends the first "line"; the rest is a line of its own
     // whose value is counted from its own start.
     std::string longLine = "RIPPATH " + std::string(71, 'A') + "ICONPATH C:\\ICONS\n";
@@ -48,7 +57,8 @@ TEST(Config, LongLinesAreReadAsPiecesOf79) {
 }
 
 TEST(Config, IconFolderHasAFirstAndALastReader) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     writeFile("QUORVA.DAT", "ICONPATH C:\\FIRST\nBUTTONPATH C:\\BUT\nICONPATH C:\\LAST\n");
     EXPECT_EQ(app::iconFolderFirst(), "C:\\FIRST\\");
     EXPECT_EQ(app::iconFolderLast(), "C:\\LAST\\");
@@ -63,16 +73,19 @@ TEST(Config, BackupNeedsUpperCaseYAsEighthCharacter) {
         {"", false},
     };
     for (const auto& [text, on] : cases) {
-        TempFolder folder(true);
+        TempFolder folder;
+        CurrentFolder insideFolder(folder.path());
         writeFile("QUORVA.DAT", text);
         EXPECT_EQ(app::backupOn(), on) << text;
     }
-    TempFolder none(true);
+    TempFolder none;
+    CurrentFolder insideNone(none.path());
     EXPECT_FALSE(app::backupOn());
 }
 
 TEST(Config, BbsNameIsTheFirstValueWithItsLineFeed) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     EXPECT_FALSE(app::bbsName().has_value());
     writeFile("QUORVA.DAT", "'@BBS@ Old Board\n@BBS@ The Board\n@BBS@ Other\n");
     ASSERT_TRUE(app::bbsName().has_value());
@@ -80,7 +93,8 @@ TEST(Config, BbsNameIsTheFirstValueWithItsLineFeed) {
 }
 
 TEST(Config, SettingsAreReadAtEveryUse) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     writeFile("QUORVA.DAT", "RIPPATH ONE\n");
     EXPECT_EQ(app::ripFolder(), "ONE\\");
     writeFile("QUORVA.DAT", "RIPPATH TWO\n");
@@ -88,13 +102,15 @@ TEST(Config, SettingsAreReadAtEveryUse) {
 }
 
 TEST(Config, SettingsFileNameIgnoresCase) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     writeFile("quorva.dat", "RIPPATH low\n");
     EXPECT_EQ(app::ripFolder(), "low\\");
 }
 
 TEST(Config, PrinterIsConfiguredOrTheUsualDevices) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     EXPECT_EQ(app::printerCandidates(), (std::vector<std::string>{"/dev/usb/lp0", "/dev/lp0"}));
     writeFile("QUORVA.DAT", "PRINTER /tmp/print.out\n");
     EXPECT_EQ(app::printerCandidates(), std::vector<std::string>{"/tmp/print.out"});

@@ -4,12 +4,19 @@
 
 #include <filesystem>
 
-#include "common/temp_folder.h"
+#include <fstream>
+
+#include "support/current_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using testing_support::TempFolder;
-using testing_support::writeFile;
+using testing_support::CurrentFolder;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 TEST(DosPaths, HostPathDropsDriveAndTurnsBackslashes) {
     EXPECT_EQ(dos::toHostPath("C:\\RIP\\DEMO.RIP"), "/RIP/DEMO.RIP");
@@ -19,7 +26,8 @@ TEST(DosPaths, HostPathDropsDriveAndTurnsBackslashes) {
 }
 
 TEST(DosPaths, FindsNamesWithoutRegardToCase) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     std::filesystem::create_directory("Scenes");
     writeFile("Scenes/demo.rip", "x");
     EXPECT_EQ(dos::findNoCase("Scenes/demo.rip"), "Scenes/demo.rip");
@@ -30,7 +38,8 @@ TEST(DosPaths, FindsNamesWithoutRegardToCase) {
 }
 
 TEST(DosPaths, TargetKeepsANewNameAsTypedInAnExistingFolder) {
-    TempFolder folder(true);
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
     std::filesystem::create_directory("rip");
     writeFile("rip/old.rip", "x");
     EXPECT_EQ(dos::targetNoCase("RIP/OLD.RIP"), "rip/old.rip");
