@@ -8,21 +8,25 @@ namespace bios {
 
 namespace {
 
-std::deque<uint16_t> buffer;
+// Reached through a function so objects built before main may use the keyboard.
+std::deque<uint16_t>& keyBuffer() {
+    static std::deque<uint16_t> keys;
+    return keys;
+}
 uint8_t shiftFlags = 0;
 // Borland's getch hands out an extended key in two calls: 0, then the scan code.
 int pendingScanCode = -1;
 
 bool keyWaiting() {
     host::poll(host::PollSource::Keyboard);
-    return !buffer.empty();
+    return !keyBuffer().empty();
 }
 
 uint16_t waitForKey() {
     while (!keyWaiting()) {
     }
-    uint16_t code = buffer.front();
-    buffer.pop_front();
+    uint16_t code = keyBuffer().front();
+    keyBuffer().pop_front();
     return code;
 }
 
@@ -33,7 +37,7 @@ int bioskey(int cmd) {
         case 0:
             return waitForKey();
         case 1:
-            return keyWaiting() ? buffer.front() : 0;
+            return keyWaiting() ? keyBuffer().front() : 0;
         case 2:
             return shiftFlags;
         default:
@@ -59,19 +63,19 @@ int getch() {
 }
 
 void pushKey(uint16_t code) {
-    if (static_cast<int>(buffer.size()) >= kKeyboardBufferKeys) {
+    if (static_cast<int>(keyBuffer().size()) >= kKeyboardBufferKeys) {
         host::beep();
         return;
     }
-    buffer.push_back(code);
+    keyBuffer().push_back(code);
 }
 
 void clearKeyboardBuffer() {
-    buffer.clear();
+    keyBuffer().clear();
     pendingScanCode = -1;
 }
 
-int keysWaiting() { return static_cast<int>(buffer.size()); }
+int keysWaiting() { return static_cast<int>(keyBuffer().size()); }
 
 void setShiftFlags(uint8_t flags) { shiftFlags = flags; }
 

@@ -140,6 +140,21 @@ void present(uint64_t nowMs) {
     SDL_RenderPresent(w.renderer);
 }
 
+// SDL falls back to an invisible driver when it cannot reach the display for a
+// moment; an editor nobody can see is no use, so try again, then give up.
+bool startVideo() {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((chosen && *chosen) || (driver != "offscreen" && driver != "dummy")) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(50);
+    }
+    SDL_SetError("no display to show a window on");
+    return false;
+}
+
 bool fail(const char* what, std::string* error) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     close();
@@ -149,7 +164,7 @@ bool fail(const char* what, std::string* error) {
 }  // namespace
 
 bool open(const host::WindowOptions& options, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start the display", error);
+    if (!startVideo()) return fail("cannot start the display", error);
     w = Window{};
     w.squarePixels = options.squarePixels;
     Size size = initialWindowSize(options.scale, options.squarePixels);
@@ -166,6 +181,8 @@ bool open(const host::WindowOptions& options, std::string* error) {
     if (!w.texture) return fail("cannot draw in the window", error);
     // The driver's arrow is the only pointer users see, hidden when the program hides it.
     SDL_ShowCursor(SDL_DISABLE);
+    // Keys come from key events (their scan codes matter), never from text input.
+    SDL_StopTextInput();
     mousedrv::setWarpHook(warpPointer);
     bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
     return true;

@@ -65,6 +65,23 @@ TEST(Setup, InitgraphAcceptsTheModesOfThisAdapterOnly) {
     EXPECT_FALSE(graphicsActive());
 }
 
+TEST(Setup, OnlyTheBuiltInDriverRegisters) {
+    EXPECT_EQ(registerfarbgidriver(&EGAVGA_driver_far), EGA);
+    EXPECT_EQ(graphresult(), grOk);
+    static const int notADriver = 0;
+    EXPECT_EQ(registerfarbgidriver(&notADriver), grInvalidDriver);
+    EXPECT_EQ(graphresult(), grInvalidDriver);
+}
+
+TEST(Setup, RestorecrtmodeLeavesGraphicsButKeepsThePages) {
+    int driver = EGA, mode = EGAHI;
+    initgraph(&driver, &mode, "");
+    putpixel(1, 1, 5);
+    restorecrtmode();
+    EXPECT_FALSE(graphicsActive());
+    EXPECT_EQ(ega::constPagePixels(0)[641], 5);
+}
+
 TEST(Setup, DetectgraphReportsVgaHigh) {
     int driver = -5, mode = -5;
     detectgraph(&driver, &mode);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics_support.h"
+#include "support/temp_folder.h"
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 #include "text_support.h"
@@ -93,7 +94,8 @@ void writeSheet(const std::string& folder, const std::string& name, std::vector<
 }
 
 TEST_F(TextSheet, EveryFontAtSeveralSizes) {
-    const std::string folder = graphics_test::makeTempFolder();
+    const testing_support::TempFolder temp;
+    const std::string folder = temp.path();
     ASSERT_FALSE(folder.empty());
     std::vector<std::string> written;
 

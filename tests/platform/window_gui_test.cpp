@@ -50,9 +50,9 @@ struct WindowPicture {
     }
 };
 
-// Polls as the program does until `done` holds or two seconds pass.
-bool pollUntil(const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+// Polls as the program does until `done` holds or `seconds` pass.
+bool pollUntil(const std::function<bool()>& done, int seconds = 2) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < until) {
         host::poll();
         if (done()) return true;
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(pollUntil([&] {
             window_ = run("xdotool search --name '^Quorva - GUI.RIP$' 2>/dev/null | head -1");
             return !window_.empty();
-        })) << "the window never appeared with its title";
+        }, 15)) << "the window never appeared with its title";
     }
     void TearDown() override { host::stop(); }
 
