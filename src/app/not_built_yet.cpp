@@ -14,8 +14,5 @@ int notBuiltYet(const char* what) {
 
 int runEditor(const CommandLine&) { return notBuiltYet("the editor"); }
 int runRender(const std::string&, const std::string&) { return notBuiltYet("--render"); }
-int runList(const std::string&) { return notBuiltYet("--list"); }
-int runConvert(const std::string&, const std::string&) { return notBuiltYet("--convert"); }
-int runTable(const std::string&, const std::string&) { return notBuiltYet("--table"); }
 
 }  // namespace app

@@ -190,10 +190,18 @@ void filledWedge(int cx, int cy, int xr, int yr, int stangle, int endangle) {
     recordArc(cx, cy, xr, yr, sweep);
 }
 
+// The BGI took 16-bit arguments: larger radii, or centres so far away that no radius
+// reaches the screen, draw nothing (and keep the arithmetic in range).
+bool drawable(int cx, int cy, int xr, int yr) {
+    constexpr int kLimit = 1 << 24;
+    return xr >= 0 && yr >= 0 && xr <= 32767 && yr <= 32767 && cx > -kLimit && cx < kLimit &&
+           cy > -kLimit && cy < kLimit;
+}
+
 }  // namespace
 
 void circle(int x, int y, int radius) {
-    if (radius < 0) return;
+    if (!drawable(x, y, radius, radius)) return;
     outlineCurve(x, y, radius, aspectYRadius(radius), Sweep{0, 360});
 }
 
@@ -202,14 +210,14 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
+    if (!drawable(x, y, xradius, yradius)) return;
     const Sweep sweep = sweepOf(stangle, endangle);
     outlineCurve(x, y, xradius, yradius, sweep);
     recordArc(x, y, xradius, yradius, sweep);
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
+    if (!drawable(x, y, xradius, yradius)) return;
     // Each row is filled out to the outline's widest pixel on that row.
     std::vector<int> halfWidth(static_cast<size_t>(yradius) + 1, -1);
     if (xradius == 0 || yradius == 0) {
@@ -228,12 +236,12 @@ void fillellipse(int x, int y, int xradius, int yradius) {
 }
 
 void pieslice(int x, int y, int stangle, int endangle, int radius) {
-    if (radius < 0) return;
+    if (!drawable(x, y, radius, radius)) return;
     filledWedge(x, y, radius, aspectYRadius(radius), stangle, endangle);
 }
 
 void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
+    if (!drawable(x, y, xradius, yradius)) return;
     filledWedge(x, y, xradius, yradius, stangle, endangle);
 }
 

@@ -36,6 +36,7 @@ const uint8_t* currentFillRows() {
 }
 
 // Fills are opaque: 1 bits take the fill colour, 0 bits the background (value 0).
+// A whole screen row of each pattern row is kept ready, so a span is one copy.
 void fillSpanAbsolute(int y, int x0, int x1) {
     if (x0 > x1) return;
     const uint8_t bits = currentFillRows()[y & 7];
@@ -43,11 +44,17 @@ void fillSpanAbsolute(int y, int x0, int x1) {
     const uint8_t colour = static_cast<uint8_t>(state().fillColour);
     if (bits == 0xFF || bits == 0x00) {
         std::memset(row + x0, bits ? colour : 0, x1 - x0 + 1);
-    } else {
-        uint8_t expanded[8];
-        for (int k = 0; k < 8; ++k) expanded[k] = (bits & (0x80 >> k)) ? colour : 0;
-        for (int x = x0; x <= x1; ++x) row[x] = expanded[x & 7];
+        return;
     }
+    static uint8_t readyRows[8][ega::kWidth];
+    static int readyKeys[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    const int key = bits << 4 | colour;
+    uint8_t* ready = readyRows[y & 7];
+    if (readyKeys[y & 7] != key) {
+        for (int x = 0; x < ega::kWidth; ++x) ready[x] = (bits & (0x80 >> (x & 7))) ? colour : 0;
+        readyKeys[y & 7] = key;
+    }
+    std::memcpy(row + x0, ready + x0, x1 - x0 + 1);
 }
 
 void fillSpan(int y, int x0, int x1) {

@@ -10,19 +10,30 @@ namespace detail {
 
 namespace {
 
+void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, unsigned pattern,
+                int writeMode, const ClipBox& box);
+
+// A viewport-relative line moved by (ox, oy), in 64 bits so no argument overflows.
+void drawLineOffset(int x0, int y0, int x1, int y1, int ox, int oy, int colour, unsigned pattern,
+                    int writeMode) {
+    const ClipBox box = clipBox();
+    const int64_t dx = int64_t{box.originX} + ox, dy = int64_t{box.originY} + oy;
+    rasterLine(x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour, pattern, writeMode, box);
+}
+
 constexpr unsigned kStylePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 // Bresenham along the major axis. Pixel i of the line sits at
 // minor = floor((2 i dMinor + dMajor) / (2 dMajor)), so a clipped line can start at
 // any i and still land on exactly the pixels of the unclipped one.
-void rasterLine(int ax0, int ay0, int ax1, int ay1, int colour, unsigned pattern, int writeMode,
-                const ClipBox& box) {
+void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, unsigned pattern,
+                int writeMode, const ClipBox& box) {
     uint8_t* page = ega::pagePixels(ega::activePage());
-    const int64_t dx = std::llabs(int64_t{ax1} - ax0), dy = std::llabs(int64_t{ay1} - ay0);
+    const int64_t dx = std::llabs(ax1 - ax0), dy = std::llabs(ay1 - ay0);
     const int sx = ax1 >= ax0 ? 1 : -1, sy = ay1 >= ay0 ? 1 : -1;
     const bool xMajor = dx >= dy;
     const int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
-    const int major0 = xMajor ? ax0 : ay0, minor0 = xMajor ? ay0 : ax0;
+    const int64_t major0 = xMajor ? ax0 : ay0, minor0 = xMajor ? ay0 : ax0;
     const int sMajor = xMajor ? sx : sy, sMinor = xMajor ? sy : sx;
     const int64_t lo = xMajor ? box.left : box.top, hi = xMajor ? box.right : box.bottom;
 
@@ -40,9 +51,10 @@ void rasterLine(int ax0, int ay0, int ax1, int ay1, int colour, unsigned pattern
     if (iFirst > iLast) return;
 
     const int64_t denominator = 2 * dMajor;
-    int64_t numerator = 2 * iFirst * dMinor + dMajor;
-    int64_t minorOffset = denominator ? numerator / denominator : 0;
-    int64_t remainder = denominator ? numerator % denominator : 0;
+    // 128 bits: a line between far-away end points can start deep into its steps.
+    const __int128 numerator = __int128{2} * iFirst * dMinor + dMajor;
+    int64_t minorOffset = denominator ? static_cast<int64_t>(numerator / denominator) : 0;
+    int64_t remainder = denominator ? static_cast<int64_t>(numerator % denominator) : 0;
     bool drew = false;
     for (int64_t i = iFirst; i <= iLast; ++i) {
         if (pattern & (1u << (i & 15))) {
@@ -66,9 +78,7 @@ void rasterLine(int ax0, int ay0, int ax1, int ay1, int colour, unsigned pattern
 }  // namespace
 
 void drawPatternedLine(int x0, int y0, int x1, int y1, int colour, unsigned pattern, int writeMode) {
-    const ClipBox box = clipBox();
-    rasterLine(x0 + box.originX, y0 + box.originY, x1 + box.originX, y1 + box.originY, colour,
-               pattern, writeMode, box);
+    drawLineOffset(x0, y0, x1, y1, 0, 0, colour, pattern, writeMode);
 }
 
 void drawSolidLine(int x0, int y0, int x1, int y1, int colour) {
@@ -83,8 +93,8 @@ void drawLineWithThickness(int x0, int y0, int x1, int y1, int colour, unsigned 
     if (thickness != THICK_WIDTH) return;
     const bool xMajor = std::llabs(int64_t{x1} - x0) >= std::llabs(int64_t{y1} - y0);
     const int ox = xMajor ? 0 : 1, oy = xMajor ? 1 : 0;
-    drawPatternedLine(x0 - ox, y0 - oy, x1 - ox, y1 - oy, colour, pattern, writeMode);
-    drawPatternedLine(x0 + ox, y0 + oy, x1 + ox, y1 + oy, colour, pattern, writeMode);
+    drawLineOffset(x0, y0, x1, y1, -ox, -oy, colour, pattern, writeMode);
+    drawLineOffset(x0, y0, x1, y1, ox, oy, colour, pattern, writeMode);
 }
 
 std::vector<Segment> polygonSegments(int numpoints, const int* polypoints, bool close) {

@@ -31,9 +31,10 @@ ClipBox clipBox() {
 
 void plotPixel(int x, int y, int colour) {
     const ClipBox box = clipBox();
-    const int ax = x + box.originX, ay = y + box.originY;
-    if (!inside(box, ax, ay)) return;
-    writeAbsolute(ega::pagePixels(ega::activePage()), ax, ay, colour, COPY_PUT);
+    const int64_t ax = int64_t{x} + box.originX, ay = int64_t{y} + box.originY;
+    if (ax < box.left || ax > box.right || ay < box.top || ay > box.bottom) return;
+    writeAbsolute(ega::pagePixels(ega::activePage()), static_cast<int>(ax), static_cast<int>(ay), colour,
+                  COPY_PUT);
     ega::noteChange();
 }
 
@@ -272,7 +273,7 @@ void putpixel(int x, int y, int color) { detail::plotPixel(x, y, color & 15); }
 
 unsigned getpixel(int x, int y) {
     const detail::ClipBox box = detail::clipBox();
-    const int ax = x + box.originX, ay = y + box.originY;
+    const int64_t ax = int64_t{x} + box.originX, ay = int64_t{y} + box.originY;
     // Reads are limited to the screen only, like the hardware read of a pixel.
     if (ax < 0 || ay < 0 || ax > state().maxX || ay > state().maxY) return 0;
     return ega::constPagePixels(ega::activePage())[ay * ega::kWidth + ax];

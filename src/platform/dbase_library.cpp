@@ -15,6 +15,11 @@ namespace {
 struct Library {
     int limit = kDefaultFileLimit;
     std::vector<std::unique_ptr<detail::OpenFile>> files;  // index = handle
+    // At exit buffered appends still reach the files.
+    ~Library() {
+        for (auto& file : files)
+            if (file) file->flush();
+    }
 };
 
 Library& library() {
@@ -25,13 +30,30 @@ Library& library() {
 
 void startup(int maxFiles) { library().limit = maxFiles > 0 ? maxFiles : kDefaultFileLimit; }
 
-void shutdown() { library().files.clear(); }
+void shutdown() {
+    for (auto& file : library().files)
+        if (file) file->flush();
+    library().files.clear();
+}
 
 int openFileCount() {
     int count = 0;
     for (const auto& f : library().files)
         if (f) ++count;
     return count;
+}
+
+bool setBuffered(int handle, bool on) {
+    detail::OpenFile* file = detail::findOpenFile(handle, "set buffered");
+    if (!file) return false;
+    bool ok = on || file->flush();
+    file->buffered = on;
+    return ok;
+}
+
+bool flush(int handle) {
+    detail::OpenFile* file = detail::findOpenFile(handle, "flush");
+    return file && file->flush();
 }
 
 namespace detail {
@@ -71,9 +93,11 @@ OpenFile* findOpenFile(int handle, const char* operation) {
 }
 
 bool removeOpenFile(int handle, const char* operation) {
-    if (!findOpenFile(handle, operation)) return false;
+    OpenFile* file = findOpenFile(handle, operation);
+    if (!file) return false;
+    bool written = file->flush();
     library().files[handle].reset();
-    return true;
+    return written;
 }
 
 bool readAt(int fd, void* data, size_t size, off_t offset) {

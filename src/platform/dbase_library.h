@@ -20,6 +20,15 @@ void startup(int maxFiles);
 void shutdown();
 int openFileCount();
 
+// Buffered appends, for bulk loading: while on, appended records and new memos
+// collect in memory (up to 64 KB) and reach the file, header included, in one
+// write; any other operation on the file writes them out first. The file on
+// disk stays a valid table throughout; what is still in memory is lost if the
+// program dies. Turning it off writes everything out; false (logged) when that
+// write failed, in which case the buffered appends are dropped.
+bool setBuffered(int handle, bool on);
+bool flush(int handle);
+
 namespace detail {
 
 // One open file of the library.
@@ -33,6 +42,10 @@ public:
     const std::string& path() const { return path_; }
     // After a file was rebuilt under the same name (pack).
     void replaceDescriptor(int fd);
+
+    bool buffered = false;
+    // Writes buffered appends out; false (logged) when that failed.
+    virtual bool flush() = 0;
 
 private:
     int fd_;

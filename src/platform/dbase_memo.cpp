@@ -24,7 +24,10 @@ constexpr unsigned char kMemoVersion = 0x03;
 class Memo : public detail::OpenFile {
 public:
     Memo(int fd, std::string path) : OpenFile(fd, std::move(path)) {}
-    uint32_t nextFree = 1;
+    ~Memo() override { flush(); }
+    uint32_t nextFree = 1;     // buffered memos included
+    uint32_t writtenNext = 1;  // what block 0 of the file says
+    std::string pending;       // buffered new memos, from block writtenNext on
 
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
     bool writeNextFree(uint32_t next) {
@@ -32,7 +35,30 @@ public:
                               static_cast<unsigned char>(next >> 16), static_cast<unsigned char>(next >> 24)};
         return writeAt(fd(), p, sizeof p, 0);
     }
+
+    // Writes whole blocks at the end of the file, then the next free block:
+    // a crash in between leaves a valid memo file without them.
+    bool appendToFile(const std::string& blocks, uint32_t newNext) {
+        off_t at = blockOffset(writtenNext);
+        if (writeAt(fd(), blocks.data(), blocks.size(), at) && writeNextFree(newNext)) {
+            writtenNext = nextFree = newNext;
+            return true;
+        }
+        logError("memo put", path(), "writing: " + systemReason());
+        if (ftruncate(fd(), at) == 0) writeNextFree(writtenNext);
+        nextFree = writtenNext;
+        return false;
+    }
+
+    bool flush() override {
+        if (pending.empty()) return true;
+        std::string blocks;
+        blocks.swap(pending);
+        return appendToFile(blocks, nextFree);
+    }
 };
+
+constexpr size_t kBufferedBytes = 64 * 1024;
 
 Memo* findMemo(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
@@ -134,6 +160,7 @@ int openMemo(const std::string& path) {
     }
     memo->nextFree = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
     if (memo->nextFree == 0) memo->nextFree = 1;
+    memo->writtenNext = memo->nextFree;
     return detail::addOpenFile(std::move(memo), op);
 }
 
@@ -159,7 +186,7 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
     uint32_t needed = blocksOf(stored.size());
 
     if (mode == kMemoRewrite && *number != 0) {
-        if (!validNumber(memo, *number, op)) return false;
+        if (!validNumber(memo, *number, op) || !memo->flush()) return false;
         std::string old;
         uint32_t oldBlocks = 0;
         if (!readStored(memo, *number, &old, &oldBlocks)) {
@@ -174,19 +201,19 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
             return true;
         }
     }
-    // A new memo at the end; the header moves on only once the text is there.
+    // A new memo at the end.
     uint32_t at = memo->nextFree;
     if (static_cast<uint64_t>(at) + needed > UINT32_MAX) {
         logError(op, memo->path(), "the memo file is full");
         return false;
     }
-    if (!writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(at)) ||
-        !memo->writeNextFree(at + needed)) {
-        logError(op, memo->path(), "writing: " + systemReason());
-        if (ftruncate(memo->fd(), Memo::blockOffset(at)) == 0) memo->writeNextFree(at);
+    if (memo->buffered) {
+        memo->pending += stored;
+        memo->nextFree = at + needed;
+        if (memo->pending.size() >= kBufferedBytes && !memo->flush()) return false;
+    } else if (!memo->appendToFile(stored, at + needed)) {
         return false;
     }
-    memo->nextFree = at + needed;
     *number = at;
     return true;
 }
@@ -194,7 +221,7 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
 bool memoGet(int handle, uint32_t number, std::string* text) {
     const char* op = "memo get";
     Memo* memo = findMemo(handle, op);
-    if (!memo || !validNumber(memo, number, op)) return false;
+    if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
     std::string result;
     uint32_t blocks = 0;
     if (!readStored(memo, number, &result, &blocks)) {

@@ -63,8 +63,10 @@ public:
     std::vector<Field> fields;
     size_t headerLength = 0;
     size_t recordLength = 0;
-    uint32_t count = 0;
+    uint32_t count = 0;    // records, buffered appends included
+    uint32_t written = 0;  // records in the file
     std::string buffer;
+    std::string pending;   // buffered appends, records written + 1 .. count
 
     off_t recordOffset(uint32_t n) const {
         return static_cast<off_t>(headerLength + static_cast<size_t>(n - 1) * recordLength);
@@ -75,7 +77,38 @@ public:
         fillDateAndCount(p, newCount);
         return writeAt(fd(), p, sizeof p, 1);
     }
+
+    // Writes records after the last one in the file, with the end mark, then
+    // the count: a crash in between leaves a valid table without them.
+    bool appendToFile(const std::string& records, uint32_t newCount) {
+        std::string bytes = records;
+        bytes.push_back(static_cast<char>(kEndOfFile));
+        off_t at = recordOffset(written + 1);
+        if (writeAt(fd(), bytes.data(), bytes.size(), at) && writeDateAndCount(newCount)) {
+            written = count = newCount;
+            return true;
+        }
+        logError("write record", path(), "appending: " + systemReason());
+        // Drop whatever part of the records reached the file.
+        if (ftruncate(fd(), at) == 0) {
+            unsigned char end = kEndOfFile;
+            writeAt(fd(), &end, 1, at);
+        }
+        count = written;
+        return false;
+    }
+
+    bool flush() override {
+        if (pending.empty()) return true;
+        std::string records;
+        records.swap(pending);
+        return appendToFile(records, count);
+    }
+
+    ~Table() override { flush(); }
 };
+
+constexpr size_t kBufferedBytes = 64 * 1024;
 
 Table* findTable(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
@@ -167,6 +200,7 @@ bool readLayout(Table* table, std::string* reason) {
         uint32_t present = data > 0 ? static_cast<uint32_t>(data / static_cast<off_t>(table->recordLength)) : 0;
         if (present < table->count) table->count = present;
     }
+    table->written = table->count;
     table->clearBuffer();
     return true;
 }
@@ -238,7 +272,7 @@ bool clearRecord(int handle) {
 bool readRecord(int handle, uint32_t n) {
     const char* op = "read record";
     Table* table = findTable(handle, op);
-    if (!table || !validRecord(table, n, op)) return false;
+    if (!table || !validRecord(table, n, op) || !table->flush()) return false;
     std::string record(table->recordLength, ' ');
     if (!readAt(table->fd(), record.data(), record.size(), table->recordOffset(n))) {
         logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
@@ -314,7 +348,7 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
     Table* table = findTable(handle, op);
     if (!table) return false;
     if (mode == kWriteOverwrite) {
-        if (!validRecord(table, *n, op)) return false;
+        if (!validRecord(table, *n, op) || !table->flush()) return false;
         if (!writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) ||
             !table->writeDateAndCount(table->count)) {
             logError(op, table->path(), "record " + std::to_string(*n) + ": " + systemReason());
@@ -331,22 +365,14 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
         logError(op, table->path(), "the table is full");
         return false;
     }
-    // Record and end mark first, count last: a crash in between leaves a valid
-    // table without the new record.
-    std::string bytes = table->buffer;
-    bytes.push_back(static_cast<char>(kEndOfFile));
     uint32_t number = table->count + 1;
-    if (!writeAt(table->fd(), bytes.data(), bytes.size(), table->recordOffset(number)) ||
-        !table->writeDateAndCount(number)) {
-        logError(op, table->path(), "appending: " + systemReason());
-        // Drop whatever part of the record reached the file.
-        if (ftruncate(table->fd(), table->recordOffset(number)) == 0) {
-            unsigned char end = kEndOfFile;
-            writeAt(table->fd(), &end, 1, table->recordOffset(number));
-        }
+    if (table->buffered) {
+        table->pending += table->buffer;
+        table->count = number;
+        if (table->pending.size() >= kBufferedBytes && !table->flush()) return false;
+    } else if (!table->appendToFile(table->buffer, number)) {
         return false;
     }
-    table->count = number;
     *n = number;
     return true;
 }
@@ -359,7 +385,7 @@ int64_t recordCount(int handle) {
 bool markDeleted(int handle, uint32_t n) {
     const char* op = "mark deleted";
     Table* table = findTable(handle, op);
-    if (!table || !validRecord(table, n, op)) return false;
+    if (!table || !validRecord(table, n, op) || !table->flush()) return false;
     char flag = '*';
     if (!writeAt(table->fd(), &flag, 1, table->recordOffset(n)) || !table->writeDateAndCount(table->count)) {
         logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
@@ -371,7 +397,7 @@ bool markDeleted(int handle, uint32_t n) {
 bool pack(int handle) {
     const char* op = "pack";
     Table* table = findTable(handle, op);
-    if (!table) return false;
+    if (!table || !table->flush()) return false;
     const size_t length = table->recordLength;
     std::string all(table->headerLength + static_cast<size_t>(table->count) * length, '\0');
     if (!readAt(table->fd(), all.data(), all.size(), 0)) {
@@ -404,7 +430,7 @@ bool pack(int handle) {
         return false;
     }
     table->replaceDescriptor(fd);
-    table->count = kept;
+    table->count = table->written = kept;
     table->clearBuffer();
     return true;
 }

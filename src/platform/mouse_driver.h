@@ -20,8 +20,21 @@ struct PointerState {
 };
 PointerState pointerState();
 
-// Input from a backend: absolute pointer motion and button changes (0 left, 1 right, 2 middle).
+// Input from a backend: absolute pointer motion (clamped to the ranges) and
+// button changes (0 left, 1 right, 2 middle).
 void injectMotion(int x, int y);
 void injectButton(int button, bool down);
+
+// The button bits (bit 0 left, 1 right, 2 middle) as they are now.
+uint16_t buttonState();
+// The ranges of functions 7 and 8, inclusive.
+struct Range {
+    int xMin, yMin, xMax, yMax;
+};
+Range range();
+
+// Called by function 4 with the new position, so the window can move the real pointer.
+using WarpHook = void (*)(int x, int y);
+void setWarpHook(WarpHook hook);
 
 }  // namespace mousedrv

@@ -141,6 +141,17 @@ bool markDeleted(int32_t n) {
 
 bool packTable() { return dbase::pack(state().table); }
 
+void beginBulkStore() {
+    dbase::setBuffered(state().table, true);
+    dbase::setBuffered(state().memo, true);
+}
+
+bool endBulkStore() {
+    bool memoWritten = dbase::setBuffered(state().memo, false);
+    bool tableWritten = dbase::setBuffered(state().table, false);
+    return memoWritten && tableWritten;
+}
+
 void setErrorLog(const std::string& path) { dbase::setErrorLog(path); }
 void startTableLibrary(int maxFiles) { dbase::startup(maxFiles); }
 

@@ -58,6 +58,13 @@ int32_t recordCount();
 bool markDeleted(int32_t n);
 bool packTable();
 
+// Around reading a whole file into the table: appended records and texts are
+// collected and written in large pieces instead of one by one. endBulkStore
+// writes out the rest; false when a write failed (logged), in which case the
+// records not yet written are missing from the table.
+void beginBulkStore();
+bool endBulkStore();
+
 // The files of the table in the table folder.
 std::string tableFilePath();  // .../QUORVA.DBF
 std::string memoFilePath();   // .../QUORVA.DBT

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 
@@ -181,6 +184,83 @@ TEST_F(DbaseTest, OpenFileLimit) {
     EXPECT_TRUE(dbase::closeTable(a));
     EXPECT_FALSE(dbase::closeTable(a));  // already closed
     EXPECT_GE(dbase::openTable(dbfPath), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Lets this process write files only up to `bytes`; writes beyond fail (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+TEST_F(DbaseTest, FailedAppendLeavesTheTableAsItWas) {
+    append("a");
+    append("b");
+    const std::string before = dbf();
+    {
+        FileSizeLimit limit(before.size() + 5);
+        uint32_t n = 77;
+        ASSERT_TRUE(dbase::clearRecord(table));
+        EXPECT_FALSE(dbase::writeRecord(table, &n, dbase::kWriteAppend));
+        EXPECT_EQ(n, 77u);
+    }
+    EXPECT_EQ(dbase::recordCount(table), 2);
+    EXPECT_EQ(dbf().substr(4), before.substr(4));
+    EXPECT_NE(errors().find("appending"), std::string::npos) << errors();
+}
+
+TEST_F(DbaseTest, BufferedAppendsReachTheFileInOnePiece) {
+    append("a");
+    ASSERT_TRUE(dbase::setBuffered(table, true));
+    EXPECT_EQ(append("b"), 2u);
+    EXPECT_EQ(append("c"), 3u);
+    EXPECT_EQ(dbase::recordCount(table), 3);
+    EXPECT_EQ(le32At(dbf(), 4), 1u);  // the file still holds a valid one-record table
+    EXPECT_EQ(nameOf(3), "c  ");      // reading writes them out first
+    EXPECT_EQ(le32At(dbf(), 4), 3u);
+    EXPECT_EQ(append("d"), 4u);
+    ASSERT_TRUE(dbase::setBuffered(table, false));
+    std::string f = dbf();
+    EXPECT_EQ(le32At(f, 4), 4u);
+    EXPECT_EQ(f.size(), kHeader + 4 * kRecord + 1);
+    EXPECT_EQ(f.substr(kHeader + 3 * kRecord), " d  " + std::string(10, ' ') + "\x1A");
+}
+
+TEST_F(DbaseTest, BufferedAppendsThatCannotBeWrittenAreReported) {
+    append("a");
+    const std::string before = dbf();
+    ASSERT_TRUE(dbase::setBuffered(table, true));
+    ASSERT_TRUE(dbase::setBuffered(memo, true));
+    append("b");
+    uint32_t number = 0;
+    ASSERT_TRUE(dbase::memoPut(memo, &number, "text", dbase::kMemoNew));
+    {
+        FileSizeLimit limit(before.size() + 5);
+        EXPECT_FALSE(dbase::setBuffered(table, false));
+        EXPECT_FALSE(dbase::setBuffered(memo, false));
+    }
+    EXPECT_EQ(dbase::recordCount(table), 1);
+    EXPECT_EQ(dbase::memoNextFreeBlock(memo), 1u);
+    EXPECT_EQ(dbt().size(), 512u);
+    EXPECT_EQ(dbf().substr(4), before.substr(4));
+    EXPECT_EQ(append("c"), 2u);  // and the table goes on
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics_support.h"
+#include "support/temp_folder.h"
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 
@@ -62,6 +63,23 @@ TEST(Setup, InitgraphAcceptsTheModesOfThisAdapterOnly) {
     }
     closegraph();
     EXPECT_FALSE(graphicsActive());
+}
+
+TEST(Setup, OnlyTheBuiltInDriverRegisters) {
+    EXPECT_EQ(registerfarbgidriver(&EGAVGA_driver_far), EGA);
+    EXPECT_EQ(graphresult(), grOk);
+    static const int notADriver = 0;
+    EXPECT_EQ(registerfarbgidriver(&notADriver), grInvalidDriver);
+    EXPECT_EQ(graphresult(), grInvalidDriver);
+}
+
+TEST(Setup, RestorecrtmodeLeavesGraphicsButKeepsThePages) {
+    int driver = EGA, mode = EGAHI;
+    initgraph(&driver, &mode, "");
+    putpixel(1, 1, 5);
+    restorecrtmode();
+    EXPECT_FALSE(graphicsActive());
+    EXPECT_EQ(ega::constPagePixels(0)[641], 5);
 }
 
 TEST(Setup, DetectgraphReportsVgaHigh) {
@@ -301,9 +319,9 @@ TEST_F(Screen, WritePagePngStoresColourNumbersAndTheCurrentPalette) {
     setactivepage(1);
     putpixel(3, 3, 9);  // page 1 only
     setpalette(1, 63);
-    std::string folder = graphics_test::makeTempFolder();
-    ASSERT_FALSE(folder.empty());
-    std::string path = folder + "/page0.png";
+    testing_support::TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    std::string path = folder.file("page0.png");
     std::string error;
     ASSERT_TRUE(ega::writePagePng(0, path, &error)) << error;
     DecodedPng png = readPng(path);

@@ -192,4 +192,17 @@ TEST_F(Curves, CurvesAreClippedToTheViewport) {
     EXPECT_EQ(countColourOnPage(2) + countColourOnPage(15), 100 * 100);
 }
 
+TEST_F(Curves, ArgumentsBeyondSixteenBitsDrawNothing) {
+    setfillstyle(SOLID_FILL, 2);
+    circle(INT_MAX, 0, 10);
+    ellipse(0, 0, 0, 360, INT_MAX, INT_MAX);
+    fillellipse(320, 175, 40000, 40000);
+    pieslice(INT_MIN, INT_MIN, 0, 90, 30);
+    sector(320, 175, INT_MIN, INT_MAX, 50, 50);  // huge angles are fine: a real sector
+    putpixel(INT_MAX, INT_MAX, 3);
+    EXPECT_EQ(countColourOnPage(0) + countColourOnPage(2) + countColourOnPage(15), ega::kPageBytes);
+    EXPECT_EQ(countColourOnPage(3), 0);
+    EXPECT_GT(countColourOnPage(2), 0);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // Lines: end points, styles, thickness, write modes, clipping, rectangles, polygons.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,14 @@ TEST_F(Lines, HugeCoordinatesStayOnTheScreenAndFinish) {
     line(-2000000000, 7, 2000000000, 7);
     EXPECT_EQ(graphics_test::countColour(0, 7, 639, 7, 15), 640);
     EXPECT_EQ(countColourOnPage(15), 640);
+    setviewport(10, 10, 639, 349, 1);
+    setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+    // Absolute x + y of this diagonal is 19, its thick sides 18 and 20: only (10, 10)
+    // is inside the viewport.
+    line(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+    line(INT_MAX, 0, INT_MAX, 5);
+    EXPECT_EQ(countColourOnPage(15), 641);
+    EXPECT_EQ(getpixel(0, 0), 15u);
 }
 
 TEST_F(Lines, ViewportWithoutClippingStillStopsAtTheScreen) {

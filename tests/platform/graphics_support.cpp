@@ -1,8 +1,5 @@
 #include "graphics_support.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <vector>
 
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
@@ -31,18 +28,6 @@ int countColour(int left, int top, int right, int bottom, int colour) {
 }
 
 int countColourOnPage(int colour) { return countColour(0, 0, ega::kWidth - 1, ega::kHeight - 1, colour); }
-
-std::string makeTempFolder() {
-    const char* base = std::getenv("QUORVA_TEST_TMP");
-    std::string root = base && *base ? base : "/tmp";
-    std::error_code ignored;
-    std::filesystem::create_directories(root, ignored);
-    std::string pattern = root + "/graphics-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return made ? std::string(made) : std::string();
-}
 
 void Screen::SetUp() {
     int driver = bgi::EGA, mode = bgi::EGAHI;

@@ -88,6 +88,29 @@ TEST_F(SceneTableTest, DeleteAndPackRenumberTheRecordsWithTheirTexts) {
     EXPECT_FALSE(std::filesystem::exists(scene::tableFilePath() + ".pack"));
 }
 
+TEST_F(SceneTableTest, BulkStoreKeepsEveryRecordAndText) {
+    scene::beginBulkStore();
+    for (int i = 1; i <= 3000; ++i) {
+        ASSERT_EQ(store(i % 3 ? 18 : 14, "L", {"00", "00", "01", "01"}, i % 3 ? "" : "text " + std::to_string(i)), 1);
+        ASSERT_EQ(scene::currentRecord(), i);
+        if (i == 1500) {
+            scene::clearRecord();
+            ASSERT_TRUE(scene::loadRecord(1500));
+            EXPECT_EQ(scene::current().longText, "text 1500");
+        }
+    }
+    EXPECT_TRUE(scene::endBulkStore());
+    scene::closeTable();
+    ASSERT_TRUE(scene::openTable());
+    ASSERT_EQ(scene::recordCount(), 3000);
+    for (int n : {1, 2999, 3000}) {
+        scene::clearRecord();
+        ASSERT_TRUE(scene::loadRecord(n));
+        EXPECT_EQ(scene::current().longText, n % 3 ? "" : "text " + std::to_string(n)) << n;
+    }
+    EXPECT_EQ(errorLog(), "");
+}
+
 TEST_F(SceneTableTest, DeletingTheTableTwiceReportsNothing) {
     scene::deleteTable();
     EXPECT_FALSE(scene::tableOpen());

@@ -1,0 +1,569 @@
+// Build-time font generator: turns Debian's font data into C++ tables for the
+// program's text output.
+//
+//   fontgen CONSOLEFONT_DIR HERSHEY_DIR OUT.cpp OUT.h
+//
+// The 8 x 8 default font comes from the VGA console fonts of console-setup-linux
+// (gzip-compressed PSF1 or PSF2 files), looked up character by character through
+// their Unicode tables in code page 437 order. The ten stroked fonts come from the
+// Hershey fonts of hershey-fonts-data (*.jhf), converted to BGI font units.
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kConsolePackage = "console-setup-linux";
+constexpr const char* kHersheyPackage = "hershey-fonts-data";
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "fontgen: %s\n", message.c_str());
+    std::exit(1);
+}
+
+// Unicode code point of each code page 437 character (0x00 draws nothing).
+constexpr uint32_t kCp437[256] = {
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// ---------------------------------------------------------------------------
+// Console fonts (PSF)
+
+using Glyph8 = std::array<uint8_t, 8>;
+
+struct ConsoleFont {
+    std::string name;
+    int height = 0;
+    std::vector<std::vector<uint8_t>> glyphs;  // `height` rows each, bit 7 = leftmost
+    std::map<uint32_t, int> glyphOfCodePoint;  // first glyph that lists the code point
+};
+
+std::vector<uint8_t> readGzip(const fs::path& path) {
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (!file) fail("cannot open " + path.string());
+    std::vector<uint8_t> data;
+    uint8_t buffer[16384];
+    int n;
+    while ((n = gzread(file, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + n);
+    const bool failed = n < 0;
+    gzclose(file);
+    if (failed) fail("cannot decompress " + path.string());
+    return data;
+}
+
+uint32_t readLe32(const std::vector<uint8_t>& d, size_t at) {
+    return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | uint32_t(d[at + 3]) << 24;
+}
+
+// Decodes one UTF-8 sequence at `at`; returns the code point and advances `at`.
+uint32_t decodeUtf8(const std::vector<uint8_t>& d, size_t& at) {
+    const uint8_t lead = d[at++];
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    uint32_t cp = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+    while (extra-- > 0 && at < d.size()) cp = cp << 6 | (d[at++] & 0x3F);
+    return cp;
+}
+
+// Only fonts one byte wide with a Unicode table are of use; others give nothing.
+std::optional<ConsoleFont> parsePsf(const fs::path& path) {
+    const std::vector<uint8_t> d = readGzip(path);
+    ConsoleFont font;
+    font.name = path.filename().string();
+    size_t glyphCount = 0, glyphBytes = 0, offset = 0;
+    bool psf2 = false;
+    if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+        const uint8_t mode = d[2];
+        if (!(mode & 0x02)) return std::nullopt;
+        font.height = d[3];
+        glyphCount = (mode & 0x01) ? 512 : 256;
+        glyphBytes = font.height;
+        offset = 4;
+    } else if (d.size() >= 32 && d[0] == 0x72 && d[1] == 0xB5 && d[2] == 0x4A && d[3] == 0x86) {
+        psf2 = true;
+        const uint32_t headerSize = readLe32(d, 8), flags = readLe32(d, 12);
+        glyphCount = readLe32(d, 16);
+        glyphBytes = readLe32(d, 20);
+        font.height = int(readLe32(d, 24));
+        const uint32_t width = readLe32(d, 28);
+        if (!(flags & 1) || width != 8 || glyphBytes != size_t(font.height)) return std::nullopt;
+        offset = headerSize;
+    } else {
+        return std::nullopt;
+    }
+    if (font.height <= 0 || offset + glyphCount * glyphBytes > d.size()) fail("damaged font file " + path.string());
+    for (size_t g = 0; g < glyphCount; ++g)
+        font.glyphs.emplace_back(d.begin() + long(offset + g * glyphBytes),
+                                 d.begin() + long(offset + (g + 1) * glyphBytes));
+
+    // The Unicode table: per glyph, single code points, then optional sequences
+    // (which we skip), then a terminator.
+    size_t at = offset + glyphCount * glyphBytes;
+    for (size_t g = 0; g < glyphCount && at < d.size(); ++g) {
+        bool inSequence = false;
+        while (at < d.size()) {
+            if (psf2) {
+                const uint8_t b = d[at];
+                if (b == 0xFF) { ++at; break; }
+                if (b == 0xFE) { ++at; inSequence = true; continue; }
+                const uint32_t cp = decodeUtf8(d, at);
+                if (!inSequence) font.glyphOfCodePoint.emplace(cp, int(g));
+            } else {
+                if (at + 1 >= d.size()) { at = d.size(); break; }
+                const uint32_t v = d[at] | d[at + 1] << 8;
+                at += 2;
+                if (v == 0xFFFF) break;
+                if (v == 0xFFFE) { inSequence = true; continue; }
+                if (!inSequence) font.glyphOfCodePoint.emplace(v, int(g));
+            }
+        }
+    }
+    return font;
+}
+
+// The glyph a font gives a code page 437 character, and whether it is the font's
+// own design for it. A bitmap the font also shows for another code page 437
+// character (an up arrow standing in for a triangle, a sharp s for an alpha) is
+// only a stand-in, and so is the Greek of the 8-row fonts: their Greek letters
+// are displaced (alpha shows a sharp s, pi three bars, sigma a box corner), so
+// those come from the 16-row fonts instead.
+struct Lookup {
+    int glyph[256];
+    bool exact[256];
+    int exactCount = 0;
+};
+
+bool isGreek(uint32_t codePoint) { return codePoint >= 0x0370 && codePoint <= 0x03FF; }
+
+Lookup lookUpCp437(const ConsoleFont& font) {
+    Lookup result{};
+    std::map<std::vector<uint8_t>, int> uses;
+    for (int c = 0; c < 256; ++c) {
+        const auto it = font.glyphOfCodePoint.find(kCp437[c]);
+        result.glyph[c] = it == font.glyphOfCodePoint.end() ? -1 : it->second;
+        if (result.glyph[c] >= 0) ++uses[font.glyphs[size_t(result.glyph[c])]];
+    }
+    for (int c = 0; c < 256; ++c) {
+        if (result.glyph[c] < 0) continue;
+        const std::vector<uint8_t>& rows = font.glyphs[size_t(result.glyph[c])];
+        const bool blank = std::all_of(rows.begin(), rows.end(), [](uint8_t r) { return r == 0; });
+        const bool shared = uses[rows] > 1 && !blank;  // the space and the no-break space are both blank
+        result.exact[c] = !shared && !(font.height == 8 && isGreek(kCp437[c]));
+        result.exactCount += result.exact[c];
+    }
+    return result;
+}
+
+// Shrinks a taller glyph of the same family to 8 rows. Rows are dropped one at a
+// time from the longest run of identical rows (the top-most on a tie), blank runs
+// before inked ones, so the padding goes first and thin strokes and the gaps
+// between them survive. When every run is one row long, blank rows go first, then
+// the inner row closest to the one above it (never the first or last).
+Glyph8 condenseTo8Rows(std::vector<uint8_t> rows) {
+    auto differingBits = [](uint8_t a, uint8_t b) { return __builtin_popcount(unsigned(a ^ b)); };
+    while (rows.size() > 8) {
+        size_t bestStart = 0, bestLength = 0;
+        bool bestBlank = false;
+        for (size_t i = 0; i < rows.size();) {
+            size_t j = i;
+            while (j < rows.size() && rows[j] == rows[i]) ++j;
+            const bool blank = rows[i] == 0, longer = j - i > bestLength;
+            if (j - i > 1 && ((blank && !bestBlank) || (blank == bestBlank && longer))) {
+                bestLength = j - i;
+                bestStart = i;
+                bestBlank = blank;
+            }
+            i = j;
+        }
+        if (bestLength > 1) {
+            rows.erase(rows.begin() + long(bestStart));
+            continue;
+        }
+        if (const auto blank = std::find(rows.begin(), rows.end(), uint8_t(0)); blank != rows.end()) {
+            rows.erase(blank);
+            continue;
+        }
+        size_t closest = 1;
+        for (size_t k = 2; k + 1 < rows.size(); ++k)
+            if (differingBits(rows[k], rows[k - 1]) < differingBits(rows[closest], rows[closest - 1])) closest = k;
+        rows.erase(rows.begin() + long(closest));
+    }
+    Glyph8 g{};
+    std::copy(rows.begin(), rows.end(), g.begin());
+    return g;
+}
+
+Glyph8 rotateClockwise(const Glyph8& in) {
+    Glyph8 out{};
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (in[7 - c] & (0x80 >> r)) out[r] |= uint8_t(0x80 >> c);
+    return out;
+}
+
+// Mirrors within the glyph's 7 drawn columns when its 8th (spacing) column is
+// empty, so the mirrored glyph keeps the font's spacing column on the right.
+Glyph8 mirrorLeftRight(const Glyph8& in) {
+    uint8_t rightColumn = 0;
+    for (uint8_t row : in) rightColumn |= row & 1;
+    const int width = rightColumn ? 8 : 7;
+    Glyph8 out{};
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < width; ++c)
+            if (in[r] & (0x80 >> c)) out[r] |= uint8_t(0x80 >> (width - 1 - c));
+    return out;
+}
+
+std::vector<ConsoleFont> loadConsoleFonts(const fs::path& dir, const std::string& suffix, int height) {
+    std::vector<ConsoleFont> fonts;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        if (auto font = parsePsf(entry.path()); font && font->height == height) fonts.push_back(std::move(*font));
+    }
+    return fonts;
+}
+
+struct RankedFont {
+    const ConsoleFont* font;
+    Lookup lookup;
+};
+
+// Best coverage of code page 437 first; the name breaks ties so builds repeat.
+std::vector<RankedFont> rank(const std::vector<ConsoleFont>& fonts) {
+    std::vector<RankedFont> ranked;
+    for (const auto& f : fonts) ranked.push_back({&f, lookUpCp437(f)});
+    std::sort(ranked.begin(), ranked.end(), [](const RankedFont& a, const RankedFont& b) {
+        if (a.lookup.exactCount != b.lookup.exactCount) return a.lookup.exactCount > b.lookup.exactCount;
+        return a.font->name < b.font->name;
+    });
+    return ranked;
+}
+
+struct DefaultFont {
+    Glyph8 glyphs[256]{};
+    std::string sources;  // for the generated file's header comment
+};
+
+// Each character comes from the first source that has it, in this order: the 8-row
+// VGA fonts' own designs (best-covering font first); the side-pointing triangles
+// turned from the upward one and the reversed not sign mirrored from the not sign,
+// as the adapter's ROM font draws them; the 16-row VGA fonts' own designs condensed
+// to 8 rows; and last any stand-in glyph of an 8-row font.
+DefaultFont buildDefaultFont(const fs::path& dir) {
+    const std::vector<ConsoleFont> small = loadConsoleFonts(dir, "VGA8.psf.gz", 8);
+    const std::vector<ConsoleFont> tall = loadConsoleFonts(dir, "VGA16.psf.gz", 16);
+    if (small.empty())
+        fail("no 8x8 VGA console font (*VGA8.psf.gz) in " + dir.string() + ": install the Debian package " +
+             kConsolePackage);
+    const std::vector<RankedFont> small8 = rank(small), tall16 = rank(tall);
+
+    DefaultFont out;
+    out.sources = small8.front().font->name;
+    bool done[256] = {};
+    done[0] = true;  // NUL is blank, as in the adapter's ROM font
+    for (int c = 1; c < 256; ++c) {
+        for (const auto& r : small8) {
+            if (!r.lookup.exact[c]) continue;
+            const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
+            std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
+            done[c] = true;
+            break;
+        }
+    }
+    auto derive = [&](int c, int from, Glyph8 (*transform)(const Glyph8&)) {
+        if (!done[c] && done[from]) out.glyphs[c] = transform(out.glyphs[from]), done[c] = true;
+    };
+    derive(0x10, 0x1E, [](const Glyph8& g) { return rotateClockwise(g); });
+    derive(0x11, 0x1E, [](const Glyph8& g) { return mirrorLeftRight(rotateClockwise(g)); });
+    derive(0xA9, 0xAA, [](const Glyph8& g) { return mirrorLeftRight(g); });
+    for (int c = 1; c < 256; ++c) {
+        for (const auto& r : tall16) {
+            if (done[c] || !r.lookup.exact[c]) continue;
+            out.glyphs[c] = condenseTo8Rows(r.font->glyphs[size_t(r.lookup.glyph[c])]);
+            done[c] = true;
+        }
+    }
+    std::vector<int> missing;
+    for (int c = 1; c < 256; ++c) {
+        for (const auto& r : small8) {
+            if (done[c] || r.lookup.glyph[c] < 0) continue;
+            const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
+            std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
+            done[c] = true;
+        }
+        if (!done[c]) missing.push_back(c);
+    }
+    if (!missing.empty()) {
+        std::string list;
+        for (int c : missing) list += " " + std::to_string(c);
+        fail("the console fonts in " + dir.string() + " lack code page 437 characters" + list +
+             ": install the Debian package " + kConsolePackage);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Hershey fonts
+
+constexpr int kPenUp = -1000;
+
+struct HersheyGlyph {
+    int left = 0, right = 0;
+    std::vector<std::pair<int, int>> points;  // {kPenUp, kPenUp} lifts the pen
+};
+
+std::vector<HersheyGlyph> parseJhf(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in)
+        fail("missing " + path.string() + ": install the Debian package " + kHersheyPackage);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text;
+    for (char ch : buffer.str())
+        if (ch != '\r') text += ch;
+
+    // Records: 5-column number, 3-column pair count, then the pairs; a record
+    // may run on over several lines, so newlines inside a record are skipped.
+    std::vector<HersheyGlyph> glyphs;
+    size_t at = 0;
+    auto nextChar = [&]() -> int {
+        while (at < text.size() && text[at] == '\n') ++at;
+        return at < text.size() ? text[at++] : -1;
+    };
+    while (true) {
+        while (at < text.size() && text[at] == '\n') ++at;
+        if (at >= text.size()) break;
+        if (at + 8 > text.size()) fail("damaged Hershey record in " + path.string());
+        const int count = std::atoi(text.substr(at + 5, 3).c_str());
+        at += 8;
+        if (count < 1) fail("damaged Hershey record in " + path.string());
+        HersheyGlyph g;
+        for (int i = 0; i < count; ++i) {
+            const int a = nextChar(), b = nextChar();
+            if (a < 0 || b < 0) fail("truncated Hershey record in " + path.string());
+            if (i == 0) {
+                g.left = a - 'R';
+                g.right = b - 'R';
+            } else if (a == ' ' && b == 'R') {
+                g.points.emplace_back(kPenUp, kPenUp);
+            } else {
+                g.points.emplace_back(a - 'R', b - 'R');
+            }
+        }
+        glyphs.push_back(std::move(g));
+    }
+    if (glyphs.size() < 95) fail("too few glyphs in " + path.string());
+    return glyphs;
+}
+
+// Hershey faces share one grid: capitals stand 21 units, from y = -12 to the
+// baseline at y = 9 (y grows downwards).
+constexpr int kHersheyCapHeight = 21;
+constexpr int kHersheyBaseline = 9;
+
+// Each BGI stroked font, its nearest Hershey face and its BGI metrics at size 4
+// (factor 1): the capital height and the text height (capitals plus the
+// descender depth), both in pixels. Text heights are the library's; capital
+// heights make the gap above the capitals (text height - capitals, scaled and
+// truncated separately) match what the library shows at every size.
+// `widthPercent` narrows or widens the face relative to its height.
+struct StrokeFontSpec {
+    const char* bgiName;
+    const char* face;
+    int capHeight;
+    int textHeight;
+    int widthPercent;
+};
+
+constexpr StrokeFontSpec kStrokeFonts[10] = {
+    // Triplex: serifed roman drawn with three strokes (the same glyphs as
+    // rowmant, whose J has a broken advance).
+    {"TRIP", "timesrb", 21, 31, 100},
+    // Small: the single-stroke simplex face; at 6 pixels anything richer smears.
+    {"LITT", "rowmans", 6, 9, 100},
+    // Sans serif: double-stroke roman without serifs.
+    {"SANS", "rowmand", 21, 32, 100},
+    // Gothic: blackletter.
+    {"GOTH", "gothiceng", 21, 32, 100},
+    // Script: single-stroke joined script.
+    {"SCRI", "scripts", 21, 37, 100},
+    // Simplex: the single-stroke roman face itself.
+    {"SIMP", "rowmans", 22, 35, 100},
+    // Triplex script: the triple-stroke italic.
+    {"TSCR", "timesib", 22, 31, 100},
+    // Complex: double-stroke serifed roman.
+    {"LCOM", "timesr", 22, 35, 100},
+    // European: tall and narrow; no Hershey face is condensed, so the duplex
+    // sans is drawn at twice the height and about its usual width.
+    {"EURO", "futuram", 43, 55, 50},
+    // Bold: the heaviest face, triple-stroke roman, large.
+    {"BOLD", "timesrb", 41, 60, 100},
+};
+
+// Glyph coordinates are stored in 1/16 font units, so large sizes stay smooth.
+constexpr int kSubunits = 16;
+
+struct EmittedStrokeFont {
+    int widths[256] = {};
+    int firstPoint[256] = {};
+    int pointCount[256] = {};
+};
+
+// ---------------------------------------------------------------------------
+// Output
+
+std::string hexByte(int v) {
+    char s[8];
+    std::snprintf(s, sizeof s, "0x%02X", v & 0xFF);
+    return s;
+}
+
+void writeFile(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) fail("cannot write " + path.string());
+    out << content;
+    if (!out.flush()) fail("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: fontgen CONSOLEFONT_DIR HERSHEY_DIR OUT.cpp OUT.h\n");
+        return 2;
+    }
+    const fs::path consoleDir = argv[1], hersheyDir = argv[2], outCpp = argv[3], outH = argv[4];
+
+    const DefaultFont bitmap = buildDefaultFont(consoleDir);
+
+    std::ostringstream cpp;
+    cpp << "// Generated by fontgen from " << bitmap.sources << " (" << kConsolePackage << ") and the Hershey\n"
+        << "// fonts of " << kHersheyPackage << ". Do not edit.\n"
+        << "#include \"font_data.h\"\n\nnamespace fontdata {\n\n"
+        << "const uint8_t kDefaultFont[256][8] = {\n";
+    for (int c = 0; c < 256; ++c) {
+        cpp << "    {";
+        for (int r = 0; r < 8; ++r) cpp << (r ? ", " : "") << hexByte(bitmap.glyphs[c][r]);
+        cpp << "},\n";
+    }
+    cpp << "};\n\n";
+
+    cpp << "const StrokePoint kStrokePoints[] = {\n";
+    std::ostringstream fonts;
+    int pointTotal = 0;
+    for (const StrokeFontSpec& spec : kStrokeFonts) {
+        const std::vector<HersheyGlyph> glyphs = parseJhf(hersheyDir / (std::string(spec.face) + ".jhf"));
+        const double yScale = double(spec.capHeight) / kHersheyCapHeight;
+        const double xScale = yScale * spec.widthPercent / 100.0;
+        fonts << "    {\"" << spec.bgiName << "\", \"" << spec.face << "\", " << spec.capHeight << ", "
+              << spec.textHeight << ", {\n";
+        // The files hold the ASCII characters from the space on; their last
+        // record (after the tilde) is a symbol of each face's own choosing.
+        for (int c = 0; c < 256; ++c) {
+            const int index = c - 32;
+            if (c < 32 || c > 126 || index >= int(glyphs.size())) {
+                fonts << "        {0, 0, 0, false},\n";
+                continue;
+            }
+            const HersheyGlyph& g = glyphs[size_t(index)];
+            const int first = pointTotal;
+            for (size_t k = 0; k < g.points.size(); ++k) {
+                const auto [hx, hy] = g.points[k];
+                if (hx == kPenUp) continue;
+                // A point starts a new stroke when it opens the glyph or follows a pen-up.
+                const bool penDown = k > 0 && g.points[k - 1].first != kPenUp;
+                const long x = std::lround((hx - g.left) * xScale * kSubunits);
+                const long y = std::lround((kHersheyBaseline - hy) * yScale * kSubunits);
+                cpp << "    {" << x << ", " << y << ", " << (penDown ? 1 : 0) << "},\n";
+                ++pointTotal;
+            }
+            // A record whose right edge is not right of its left edge gets the ink's
+            // width plus its left bearing on each side.
+            int right = g.right;
+            if (right <= g.left) {
+                int minX = INT_MAX, maxX = INT_MIN;
+                for (const auto& point : g.points) {
+                    if (point.first == kPenUp) continue;
+                    minX = std::min(minX, point.first);
+                    maxX = std::max(maxX, point.first);
+                }
+                right = minX <= maxX ? maxX + (minX - g.left) : g.left;
+            }
+            const long width = std::lround((right - g.left) * xScale);
+            fonts << "        {" << first << ", " << pointTotal - first << ", " << width << ", true},\n";
+        }
+        fonts << "    }},\n";
+    }
+    cpp << "};\n\nconst StrokeFont kStrokeFonts[10] = {\n" << fonts.str() << "};\n\n}  // namespace fontdata\n";
+
+    std::ostringstream h;
+    h << "// Generated by fontgen. Do not edit.\n"
+      << "#pragma once\n\n#include <cstdint>\n\nnamespace fontdata {\n\n"
+      << "// The 8 x 8 default font in code page 437 order; bit 7 of each row is the\n"
+      << "// leftmost pixel.\n"
+      << "extern const uint8_t kDefaultFont[256][8];\n\n"
+      << "// Stroke coordinates are in 1/kSubunits font units: x rightwards from the\n"
+      << "// glyph's left edge, y upwards from the baseline. A point with penDown = 0\n"
+      << "// starts a stroke; each point with penDown = 1 draws from the point before.\n"
+      << "constexpr int kSubunits = " << kSubunits << ";\n"
+      << "struct StrokePoint {\n    int16_t x, y;\n    uint8_t penDown;\n};\n"
+      << "// `width` is the advance in font units; characters the face lacks are not present.\n"
+      << "struct StrokeGlyph {\n    uint16_t firstPoint, pointCount;\n    uint8_t width;\n    bool present;\n};\n"
+      << "// capHeight and textHeight in font units, the size of the text at size 4.\n"
+      << "struct StrokeFont {\n    const char* bgiName;\n    const char* face;\n    int capHeight;\n"
+      << "    int textHeight;\n    StrokeGlyph glyphs[256];\n};\n\n"
+      << "extern const StrokePoint kStrokePoints[];\n"
+      << "// Fonts 1 to 10 of the library (triplex ... bold) at index 0 to 9.\n"
+      << "extern const StrokeFont kStrokeFonts[10];\n\n}  // namespace fontdata\n";
+
+    writeFile(outCpp, cpp.str());
+    writeFile(outH, h.str());
+    return 0;
+}

@@ -1,0 +1,39 @@
+// QUORVA.DAT, the settings file in the current folder. It is read afresh by
+// every reader of a setting, so an edit takes effect at the next use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Name of the settings file (looked up without regard to case).
+constexpr const char* kSettingsFileName = "QUORVA.DAT";
+
+// Folder values as read: the text from the value position to the end of the
+// line, its line feed turned into a backslash ("RIPPATH C:\RIP" -> "C:\RIP\").
+// Empty when the key is absent or the file cannot be opened.
+std::string ripFolder();             // the last RIPPATH line
+std::string iconFolderFirst();       // the first ICONPATH line (icon loader, button renderer)
+std::string iconFolderLast();        // the last ICONPATH line (icon load and paste)
+std::string buttonFolder();          // the last BUTTONPATH line
+
+// BACKUP: on when any line holding "BACKUP" has "Y" as its eighth character.
+bool backupOn();
+
+// "@BBS@": the value of the first such line exactly as read, line feed included;
+// none when there is no such line.
+std::optional<std::string> bbsName();
+
+// PRINTER: the device or file that receives print-screen output, from the last
+// PRINTER line (line feed removed); without one the usual printer devices in the
+// order to try.
+std::vector<std::string> printerCandidates();
+
+// A folder value as a host path prefix that a file name can be appended to:
+// drive letter dropped, backslashes as "/", a final "/" added when missing.
+// The empty value (the current folder) stays empty.
+std::string folderPrefix(const std::string& folderValue);
+
+}  // namespace app

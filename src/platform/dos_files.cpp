@@ -1,0 +1,253 @@
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace dos {
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The one entry of folder named like `name` without regard to case; an exact
+// match wins, else the first in byte order.
+std::string findEntry(const std::string& folder, const std::string& name) {
+    if (pathExists(joined(folder, name))) return name;
+    for (const std::string& entry : entriesOf(folder))
+        if (sameNoCase(entry, name)) return entry;
+    return {};
+}
+
+}  // namespace
+
+std::string resolvePath(const std::string& name) {
+    if (name.empty() || pathExists(name)) return name;
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (pathExists(path)) return path;
+
+    std::string resolved = path.front() == '/' ? "/" : "";
+    size_t at = 0;
+    bool found = true;
+    while (at <= path.size()) {
+        size_t slash = path.find('/', at);
+        std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        at = slash == std::string::npos ? path.size() + 1 : slash + 1;
+        if (part.empty()) continue;
+        if (found && part != "." && part != "..") {
+            std::string entry = findEntry(resolved, part);
+            if (entry.empty()) found = false;
+            else part = entry;
+        }
+        resolved = joined(resolved, part);
+    }
+    if (!path.empty() && path.back() == '/' && resolved.back() != '/') resolved += '/';
+    return resolved;
+}
+
+bool exists(const std::string& name) { return pathExists(resolvePath(name)); }
+
+int64_t fileLength(const std::string& name) {
+    struct stat st {};
+    if (::stat(resolvePath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool readFileBytes(const std::string& name, std::string* bytes) {
+    std::string path = resolvePath(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string dosText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        if (c == kCtrlZ) break;
+        if (c != '\r') text.push_back(c);
+    }
+    return text;
+}
+
+bool readTextFile(const std::string& name, std::string* text) {
+    std::string bytes;
+    if (!readFileBytes(name, &bytes)) return false;
+    *text = dosText(bytes);
+    return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    return std::rename(resolvePath(from).c_str(), resolvePath(to).c_str()) == 0;
+}
+
+bool deleteFile(const std::string& name) { return ::unlink(resolvePath(name).c_str()) == 0; }
+
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    if (pattern == "*.*") return true;
+    // Iterative matching with one backtrack point for the last "*".
+    size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool listDirectory(const std::string& folder, std::string_view pattern, DirectoryListing* listing) {
+    std::string path = resolvePath(folder.empty() ? "." : folder);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return false;
+    ::closedir(dir);
+    listing->folders.clear();
+    listing->files.clear();
+    char* real = ::realpath(path.c_str(), nullptr);
+    bool root = real && std::strcmp(real, "/") == 0;
+    std::free(real);
+    for (const std::string& entry : entriesOf(path)) {
+        if (entry == "." || (entry == ".." && root)) continue;
+        struct stat st {};
+        if (::stat(joined(path, entry).c_str(), &st) != 0) continue;  // a dangling link
+        if (S_ISDIR(st.st_mode)) listing->folders.push_back(entry);
+        else if (S_ISREG(st.st_mode) && wildcardMatch(pattern, entry)) listing->files.push_back(entry);
+    }
+    return true;
+}
+
+std::string currentFolder() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+int runShell(std::string* error) {
+    if (!::isatty(STDIN_FILENO)) {
+        if (error) *error = "no terminal";
+        return -1;
+    }
+    const char* shell = std::getenv("SHELL");
+    if (!shell || !*shell) shell = "/bin/sh";
+    // As system() does: the shell gets the keyboard signals, the editor waits.
+    struct sigaction ignore {}, oldInt {}, oldQuit {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGINT, &ignore, &oldInt);
+    ::sigaction(SIGQUIT, &ignore, &oldQuit);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::sigaction(SIGINT, &oldInt, nullptr);
+        ::sigaction(SIGQUIT, &oldQuit, nullptr);
+        ::execl(shell, shell, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    int result = -1;
+    if (child < 0) {
+        if (error) *error = std::string("cannot start a shell: ") + std::strerror(errno);
+    } else {
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status)) result = WEXITSTATUS(status);
+        else if (error) *error = "the shell was ended by a signal";
+        if (result == 127 && error) *error = std::string("cannot run ") + shell;
+    }
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGQUIT, &oldQuit, nullptr);
+    return result;
+}
+
+PrinterPort::~PrinterPort() { close(); }
+
+bool PrinterPort::open(const std::string& configuredPath, std::string* error) {
+    close();
+    std::vector<std::string> candidates;
+    if (!configuredPath.empty()) candidates.push_back(resolvePath(configuredPath));
+    else candidates = {"/dev/usb/lp0", "/dev/lp0"};
+    std::string reasons;
+    for (const std::string& path : candidates) {
+        // Opened without waiting, so a printer that is off gives a message, not a hang.
+        int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (configuredPath.empty() ? 0 : O_CREAT | O_APPEND);
+        int fd = ::open(path.c_str(), flags, 0644);
+        if (fd < 0) {
+            reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(errno);
+            continue;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        fd_ = fd;
+        path_ = path;
+        return true;
+    }
+    if (error) *error = "no printer (" + reasons + ")";
+    return false;
+}
+
+bool PrinterPort::write(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void PrinterPort::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+}  // namespace dos

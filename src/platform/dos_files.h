@@ -1,0 +1,67 @@
+// The DOS file services the program relies on, on Linux: names matched without
+// regard to case, a backslash taken as a folder separator, DOS wildcard
+// listings, the command shell and the printer port.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+// The path to use for a name: the name itself when it exists as given;
+// otherwise, with backslashes as separators, each part looked up without
+// regard to case. Parts that do not exist stay as given, so a new file still
+// lands in an existing folder ("OUT\NEW.RIP" gives "out/NEW.RIP").
+std::string resolvePath(const std::string& name);
+
+bool exists(const std::string& name);
+// Length in bytes of a regular file, -1 when there is none.
+int64_t fileLength(const std::string& name);
+bool readFileBytes(const std::string& name, std::string* bytes);
+// A file read as DOS text: carriage returns dropped, a Ctrl-Z ends it.
+bool readTextFile(const std::string& name, std::string* text);
+std::string dosText(std::string_view bytes);
+bool renameFile(const std::string& from, const std::string& to);
+bool deleteFile(const std::string& name);
+
+// A DOS wildcard ("*" any run of characters, "?" any one character), letters
+// compared without regard to case. "*.*" matches every name, dot or not.
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+struct DirectoryListing {
+    std::vector<std::string> folders;  // subfolders, ".." first unless at the root; never "."
+    std::vector<std::string> files;    // regular files matching the pattern
+};
+// Both lists in byte order. False when the folder cannot be read.
+bool listDirectory(const std::string& folder, std::string_view pattern, DirectoryListing* listing);
+
+std::string currentFolder();
+
+// Runs $SHELL (else /bin/sh) in the terminal the program was started from and
+// waits for it. Returns its exit status, or -1 with a reason ("no terminal"
+// when standard input is not a terminal).
+int runShell(std::string* error);
+
+// The printer: the PRINTER setting when given, else /dev/usb/lp0, then /dev/lp0.
+class PrinterPort {
+public:
+    PrinterPort() = default;
+    ~PrinterPort();
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    // A configured path that is a plain file is appended to (printing to a file).
+    bool open(const std::string& configuredPath, std::string* error);
+    bool write(std::string_view bytes);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace dos

@@ -1,0 +1,282 @@
+#include "rip/rip_reader.h"
+
+#include <string>
+
+#include "rip/command_table.h"
+#include "scene/command_record.h"
+#include "scene/scene_trailer.h"
+
+namespace rip {
+
+namespace {
+
+constexpr char kCtrlA = 1;
+constexpr char kCtrlZ = 26;
+
+// What nextParamChar returns besides characters. They are out of band, so
+// every byte value of the file is an ordinary character; a parameter place
+// that was not there stores the marker's low byte (254 or 255).
+constexpr int kEndOfData = -1;
+constexpr int kMarkerBar = 0x1FE;  // a "|": the command ends and the "|" stays unread
+constexpr int kMarkerEnd = 0x1FF;  // the end of the line or of the file
+
+bool isMarker(int value) { return value >= 0x100; }
+
+class RipReader {
+public:
+    RipReader(std::string_view bytes, ReadProgress* progress)
+        : data_(bytes), progress_(progress) {
+        size_t ctrlZ = data_.find(kCtrlZ);
+        end_ = ctrlZ == std::string_view::npos ? data_.size() : ctrlZ;
+    }
+
+    void run() {
+        scene::currentRecord() = 0;
+        for (;;) {
+            int ch = readByte();
+            if (ch == kEndOfData) break;
+            if (progress_) progress_->update(pos_, data_.size());
+            scene::clearRecord();
+            bool wasLineStart = lineStart_;
+            if (ch != '\n') lineStart_ = false;
+            actOn(ch, wasLineStart);
+        }
+        if (progress_) {
+            progress_->update(data_.size(), data_.size());
+            progress_->finish();
+        }
+    }
+
+    std::string trailer() const { return std::string(data_.substr(end_)); }
+
+private:
+    // One byte of the script, carriage returns dropped.
+    int readByte() {
+        while (pos_ < end_) {
+            unsigned char c = static_cast<unsigned char>(data_[pos_++]);
+            if (c != '\r') return c;
+        }
+        return kEndOfData;
+    }
+
+    void actOn(int ch, bool wasLineStart) {
+        switch (ch) {
+            case kCtrlA:
+            case '!': {
+                size_t mark = pos_;
+                int next = readByte();
+                if (next == '|') {
+                    readCommand();
+                } else if (next == '\n') {
+                    pos_ = mark;  // the line feed is the main loop's: it ends this line
+                } else if (next != kEndOfData) {
+                    readTextLine(std::string(1, static_cast<char>(next)));
+                }
+                break;
+            }
+            case '|':
+                readCommand();
+                break;
+            case '\n':
+                if (lineStart_) {
+                    storeText(kTextDataFcode, kTextDataKind, "\n");
+                } else {
+                    lineStart_ = true;
+                }
+                break;
+            case '\\':
+                // Between the commands of a line, a backslash and a line feed
+                // continue the line, as they do inside parameters.
+                if (!wasLineStart) {
+                    size_t mark = pos_;
+                    if (readByte() == '\n') break;
+                    pos_ = mark;
+                }
+                readTextLine("\\");
+                break;
+            default:
+                readTextLine(std::string(1, static_cast<char>(ch)));
+                break;
+        }
+    }
+
+    // After a "|": the command letters, then the command's parser.
+    void readCommand() {
+        size_t mark = pos_;
+        int letter = readByte();
+        if (letter == kEndOfData) return;
+        if (letter == '\n') {
+            lineStart_ = true;
+            return;
+        }
+        if (letter == '|') {  // "||": an empty command; this "|" starts the next one
+            pos_ = mark;
+            return;
+        }
+        std::string letters(1, static_cast<char>(letter));
+        if (letter == '1' || letter == '9') {
+            size_t secondMark = pos_;
+            int second = readByte();
+            if (second == kEndOfData || second == '\n' || second == '|') {
+                pos_ = secondMark;
+                keepUnknown(letters);
+                return;
+            }
+            const CommandSpec* spec = letter == '1' ? level1Command(second)
+                                      : second == kEscape ? blockModeCommand()
+                                                          : nullptr;
+            letters += static_cast<char>(second);
+            spec ? parse(*spec) : keepUnknown(letters);
+            return;
+        }
+        const CommandSpec* spec = level0Command(static_cast<unsigned char>(letter));
+        spec ? parse(*spec) : keepUnknown(letters);
+    }
+
+    void parse(const CommandSpec& spec) {
+        scene::CommandRecord& record = scene::current();
+        record.fcode = std::string(spec.letters);
+        int firstTwo[2] = {0, 0};
+        for (int i = 0; i < spec.paramCount(); ++i) {
+            std::string& field = record.parm[i + 1];
+            int width = spec.width(i);
+            if (static_cast<int>(field.size()) < width) field.resize(width, ' ');
+            for (int place = 0; place < width; ++place) {
+                int value = nextParamChar();
+                if (i == 0 && place < 2) firstTwo[place] = value;
+                field[place] = static_cast<char>(value & 0xFF);
+            }
+        }
+        if (spec.letters == "c") applyColorRule(record.parm[1], firstTwo[1]);
+        if (spec.letters == "W") applyWriteModeRule(record.parm[1], firstTwo[1]);
+        if (spec.kind == kEndRipKind) {
+            // Only the first End Rip of a file is kept; a saved file ends "|#|#|#".
+            if (!endRipAllowed_) return;
+            endRipAllowed_ = false;
+        }
+        if (spec.hasText) {
+            storeText(spec.letters, spec.kind, readTextParam());
+        } else {
+            scene::storeCommand(spec.kind, scene::kAppend);
+        }
+    }
+
+    // |c5 at the end of a line is colour "05".
+    static void applyColorRule(std::string& parm, int second) {
+        if (second == kMarkerEnd) {
+            parm[1] = parm[0];
+            parm[0] = '0';
+        }
+    }
+
+    // |W1 (one digit, then anything but "0" or "1") is write mode "01".
+    static void applyWriteModeRule(std::string& parm, int second) {
+        if (second != '0' && second != '1') {
+            parm[1] = parm[0];
+            parm[0] = '0';
+        }
+    }
+
+    // A command the table does not know is kept as it stands: its letters and
+    // its parameters, read as one text.
+    void keepUnknown(const std::string& letters) {
+        storeText(kUnknownFcode, kUnknownKind, letters + readTextParam());
+    }
+
+    int nextParamChar() {
+        bool continued = false;
+        for (;;) {
+            size_t mark = pos_;
+            int c = readByte();
+            if (c == kEndOfData) return kMarkerEnd;
+            if (c == '\\') {
+                size_t afterBackslash = pos_;
+                int next = readByte();
+                if (next == '\n') {  // a line continuation
+                    continued = true;
+                    continue;
+                }
+                if (next == kEndOfData) {
+                    pos_ = afterBackslash;
+                    return '\\';
+                }
+                return next;  // "\|", "\!", "\\" and any other pair stand for their character
+            }
+            if (c == '\n') {
+                if (continued) continue;
+                return kMarkerEnd;
+            }
+            if (c == '|') {
+                pos_ = mark;
+                return kMarkerBar;
+            }
+            return c;
+        }
+    }
+
+    // A text parameter ends only at the end of its line or at a "|".
+    std::string readTextParam() {
+        std::string text;
+        for (int value = nextParamChar(); !isMarker(value); value = nextParamChar())
+            text += static_cast<char>(value);
+        return text;
+    }
+
+    // The rest of a plain text line after its first character: up to and with
+    // its line feed, or up to a Ctrl-A (dropped) or the end of the script.
+    void readTextLine(std::string text) {
+        for (;;) {
+            int c = readByte();
+            if (c == kEndOfData || c == kCtrlA) break;
+            text += static_cast<char>(c);
+            if (c == '\n') {
+                lineStart_ = true;
+                break;
+            }
+        }
+        storeText(kTextDataFcode, kTextDataKind, text);
+    }
+
+    // Stores the current record with its text, in pieces of at most
+    // kMaxRecordText characters, each piece a record of the same kind.
+    void storeText(std::string_view fcode, int kind, const std::string& text) {
+        scene::CommandRecord& record = scene::current();
+        record.fcode = std::string(fcode);
+        size_t offset = 0;
+        do {
+            record.longText = text.substr(offset, kMaxRecordText);
+            scene::storeCommand(kind, scene::kAppend);
+            offset += kMaxRecordText;
+        } while (offset < text.size());
+    }
+
+    std::string_view data_;
+    ReadProgress* progress_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+    bool lineStart_ = true;
+    bool endRipAllowed_ = true;
+};
+
+}  // namespace
+
+bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
+    scene::deleteTable();
+    bool made = scene::createTable() && scene::openTable();
+    RipReader reader(bytes, progress);
+    reader.run();
+    scene::closeTable();
+    scene::setTrailer(reader.trailer());
+    return made;
+}
+
+bool readRipFile(std::FILE* file, ReadProgress* progress) {
+    std::string bytes;
+    char buffer[1 << 16];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    if (std::ferror(file)) return false;
+    return readRipBytes(bytes, progress);
+}
+
+}  // namespace rip

@@ -1,0 +1,223 @@
+#include "rip/rip_writer.h"
+
+#include <string_view>
+
+#include "rip/command_table.h"
+#include "rip/rip_reader.h"
+#include "scene/command_record.h"
+#include "scene/scene_trailer.h"
+
+namespace rip {
+
+namespace {
+
+constexpr char kCtrlA = 1;
+
+// Characters the reader would take for something else inside a parameter; a
+// backslash before them makes them plain.
+bool needsEscape(char c) { return c == '\\' || c == '|' || c == '!'; }
+
+// Bytes no parameter place can carry: the reader's markers for missing places
+// (254, 255) and the bytes that end lines or the script. They are written as "0".
+bool unwritableInPlace(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u == 254 || u == 255 || c == '\n' || c == '\r' || c == 26;
+}
+
+class RipWriter {
+public:
+    std::string run() {
+        int32_t count = scene::recordCount();
+        for (int32_t n = 1; n <= count; ++n) {
+            scene::clearRecord();
+            if (!scene::loadRecord(n)) continue;
+            writeRecord(scene::current());
+        }
+        out_ += scene::trailer();
+        return std::move(out_);
+    }
+
+private:
+    void writeRecord(const scene::CommandRecord& record) {
+        std::string_view fcode = record.fcode;
+        bool isText = fcode == kTextDataFcode;
+        bool isUnknown = fcode == kUnknownFcode;
+        const CommandSpec* spec = isText || isUnknown ? nullptr : commandOfFcode(fcode);
+        if (!isText && !isUnknown && !spec) return;  // a record without a writer writes nothing
+
+        // A text of full length continues in the next record of its kind: the
+        // two are written as one, and the reader cuts them at the same place.
+        bool joined = (isText && fullTextBefore_) || (isUnknown && fullUnknownBefore_);
+        if (textLineOpen_ && !joined) put(kCtrlA);  // ends a text line without line feed
+        textLineOpen_ = fullTextBefore_ = fullUnknownBefore_ = false;
+
+        if (isText) {
+            writeTextData(record.longText, joined);
+            return;
+        }
+        if (!joined && needBang_ && ripOn_) {
+            putCounted('!');
+            needBang_ = false;
+        }
+        if (isUnknown) {
+            writeUnknown(record.longText, joined);
+        } else {
+            writeCommand(*spec, record);
+        }
+    }
+
+    void writeCommand(const CommandSpec& spec, const scene::CommandRecord& record) {
+        const std::string& text = record.longText;
+        fitCommand(spec.fixedLength() + (spec.hasText ? static_cast<int>(text.size()) : 0));
+        putCounted('|');
+        if (spec.kind == kEndRipKind) {
+            for (char c : std::string_view("#|#|#")) putCounted(c);
+            ripOn_ = false;
+        } else {
+            for (char c : spec.letters) putCounted(c);
+        }
+        for (int i = 0; i < spec.paramCount(); ++i) {
+            std::string_view value = i == spec.fixedParam ? spec.fixedText : record.parm[i + 1];
+            int width = spec.width(i);
+            if (spec.letters == "W") width = writeModeWidth(value);
+            writeParam(value, width);
+        }
+        lineEndIsTextEnd_ = false;
+        readerAtLineStart_ = false;
+        if (spec.hasText) {
+            writeField(text);
+            lineEnd();
+        }
+    }
+
+    // The reader keeps a write mode "0x" with x other than "0" or "1" only when
+    // it sees the one digit x alone, so that is how such a value is written;
+    // the next byte is then always "|", a line end or the end of the script.
+    static int writeModeWidth(std::string_view& value) {
+        if (value.size() >= 2 && value[0] == '0' && value[1] != '0' && value[1] != '1') {
+            value.remove_prefix(1);
+            return 1;
+        }
+        return 2;
+    }
+
+    // A command kept verbatim: "|", its letters as they came, its parameters.
+    void writeUnknown(const std::string& text, bool joined) {
+        if (joined) {
+            writeField(text);
+        } else {
+            fitCommand(static_cast<int>(text.size()));
+            putCounted('|');
+            size_t letters = (text.size() >= 2 && (text[0] == '1' || text[0] == '9')) ? 2 : 1;
+            letters = std::min(letters, text.size());
+            for (size_t i = 0; i < letters; ++i) putCounted(text[i]);
+            writeField(std::string_view(text).substr(letters));
+        }
+        // The reader takes everything up to the end of the line as this command's
+        // parameters, so the line feed that ends it never reaches its main loop.
+        lineEndIsTextEnd_ = true;
+        readerAtLineStart_ = false;
+        fullUnknownBefore_ = text.size() == kMaxRecordText;
+    }
+
+    // A line of plain text, copied unchanged.
+    void writeTextData(const std::string& text, bool joined) {
+        if (!joined) {
+            if (outColumn_ > 0) {  // end the open command line first
+                put('\n');
+                readerAtLineStart_ = !lineEndIsTextEnd_;
+            }
+            // An empty line is kept only where the reader is at a line start.
+            if (text == "\n" && !readerAtLineStart_) put('\n');
+            // A "!" or Ctrl-A at the start would be taken as a line's "!", and a
+            // backslash and line feed inside a line as a continuation: a "!"
+            // before them makes them the text line's first character.
+            bool bangFirst = !text.empty() && (text[0] == '!' || text[0] == kCtrlA);
+            if (bangFirst || (text == "\\\n" && !readerAtLineStart_)) put('!');
+        }
+        for (char c : text) put(c);
+        outColumn_ = 0;
+        needBang_ = true;
+        lineEndIsTextEnd_ = false;
+        if (!text.empty() && text.back() == '\n') {
+            readerAtLineStart_ = true;
+        } else {
+            readerAtLineStart_ = false;
+            textLineOpen_ = true;
+            fullTextBefore_ = text.size() == kMaxRecordText;
+        }
+    }
+
+    // Starts a new "!" line when a command of this length would pass column 75.
+    void fitCommand(int length) {
+        if (outColumn_ + length + 1 > kLineColumns && outColumn_ > 1) {
+            put('\n');
+            put('!');
+            outColumn_ = 1;
+            readerAtLineStart_ = false;
+            lineEndIsTextEnd_ = false;
+        }
+    }
+
+    // A parameter at its full width, blank-padded, so every place keeps its place.
+    void writeParam(std::string_view value, int width) {
+        for (int place = 0; place < width; ++place) {
+            char c = place < static_cast<int>(value.size()) ? value[place] : ' ';
+            if (unwritableInPlace(c)) c = '0';
+            writeChar(c, width - 1 - place);
+        }
+    }
+
+    void writeField(std::string_view text) {
+        for (size_t i = 0; i < text.size(); ++i) writeChar(text[i], text.size() - 1 - i);
+    }
+
+    // One character of a field, escaped where needed. A line continuation
+    // follows it at column 75 only when at least two more characters of the
+    // field follow, so none ends a field (it would read back as a stray line)
+    // and none splits an escape pair.
+    void writeChar(char c, size_t charactersAfter) {
+        if (needsEscape(c)) putCounted('\\');
+        putCounted(c);
+        if (outColumn_ >= kLineColumns && charactersAfter >= 2) {
+            put('\\');
+            put('\n');
+            outColumn_ = 0;
+        }
+    }
+
+    void lineEnd() {
+        put('\n');
+        outColumn_ = 0;
+        needBang_ = true;
+        readerAtLineStart_ = false;  // the reader's text parameter took that line feed
+    }
+
+    void put(char c) {
+        if (c == '\n') out_ += '\r';
+        out_ += c;
+    }
+
+    void putCounted(char c) {
+        put(c);
+        ++outColumn_;
+    }
+
+    std::string out_;
+    int outColumn_ = 0;
+    bool needBang_ = true;
+    bool ripOn_ = true;
+    // What the reader will make of the next byte: whether it will be at a line
+    // start, and whether the line feed ending the open line ends a text parameter.
+    bool readerAtLineStart_ = true;
+    bool lineEndIsTextEnd_ = false;
+    bool textLineOpen_ = false;       // a text line without line feed was written last
+    bool fullTextBefore_ = false;     // ...and it was of full record length
+    bool fullUnknownBefore_ = false;  // the last record was a verbatim command of full length
+};
+
+}  // namespace
+
+std::string writeRipText() { return RipWriter().run(); }
+
+}  // namespace rip

@@ -1,0 +1,415 @@
+#include "toolkit/painter.h"
+
+#include <algorithm>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr int kLightGrey = bgi::LIGHTGRAY;
+constexpr int kDarkGrey = bgi::DARKGRAY;
+constexpr int kWhite = bgi::WHITE;
+constexpr int kBlack = bgi::BLACK;
+
+// The BGI reports an image of 64 KB or more with this size.
+constexpr unsigned kImageTooBig = 0xFFFF;
+
+// Panel and cell-panel geometry.
+constexpr int kBevelDepth = 5;
+constexpr int kFrameDistance = 3;
+constexpr int kFrameDistanceOutsideBevel = 8;
+constexpr int kPanelCellSize = 8;
+constexpr int kPanelCellInset = 12;
+
+// Colour and text settings a helper puts back when it is done.
+struct TextAndColour {
+    bgi::textsettingstype text;
+    int colour;
+
+    static TextAndColour remember() {
+        TextAndColour saved;
+        bgi::gettextsettings(&saved.text);
+        saved.colour = bgi::getcolor();
+        return saved;
+    }
+    void putBack() const {
+        bgi::settextstyle(text.font, text.direction, text.charsize);
+        bgi::settextjustify(text.horiz, text.vert);
+        bgi::setcolor(colour);
+    }
+};
+
+void selectDialogFont() {
+    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+}
+
+void solidFill(int colour) { bgi::setfillstyle(bgi::SOLID_FILL, colour); }
+
+void fillQuad(int ax, int ay, int bx, int by, int cx, int cy, int dx, int dy) {
+    const int points[] = {ax, ay, bx, by, cx, cy, dx, dy};
+    bgi::fillpoly(4, points);
+}
+
+struct GrooveInset {
+    int maxHeight;  // inclusive upper bound of the panel height for this row
+    int dx, dy;
+};
+
+// Deeper grooves for taller panels.
+constexpr GrooveInset kGrooveInsets[] = {
+    {11, 1, 1}, {24, 3, 2}, {39, 4, 3}, {74, 6, 5}, {149, 7, 5},
+    {199, 8, 6}, {249, 10, 7}, {299, 11, 8},
+};
+constexpr GrooveInset kWidestGroove = {0, 13, 9};
+
+GrooveInset grooveInsetFor(int height) {
+    if (height >= 0) {
+        for (const GrooveInset& row : kGrooveInsets) {
+            if (height <= row.maxHeight) return row;
+        }
+    }
+    return kWidestGroove;
+}
+
+// An engraved (or embossed) rectangle outline: light on the top-left outer
+// line and the bottom-right inner line, shade on the other two.
+void engravedOutline(int p, int q, int u, int v, int light, int shade) {
+    bgi::setcolor(light);
+    bgi::line(p, q, u, q);
+    bgi::line(p, q, p, v);
+    bgi::line(p + 2, v - 1, u - 1, v - 1);
+    bgi::line(u - 1, v - 1, u - 1, q + 2);
+    bgi::setcolor(shade);
+    bgi::line(p + 1, q + 1, u, q + 1);
+    bgi::line(p + 1, q + 1, p + 1, v);
+    bgi::line(p + 1, v, u, v);
+    bgi::line(u, v, u, q + 1);
+}
+
+void drawGroove(int x0, int y0, int x1, int y1, int light, int shade) {
+    const GrooveInset inset = grooveInsetFor(y1 - y0);
+    engravedOutline(x0 + inset.dx, y0 + inset.dy, x1 - inset.dx, y1 - inset.dy, light, shade);
+}
+
+void drawFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
+    bgi::setcolor(light);
+    bgi::line(x0 - m, y0 - m, x1 + m, y0 - m);
+    bgi::line(x0 - m, y0 - m + 1, x1 + m - 1, y0 - m + 1);
+    bgi::line(x0 - m, y0 - m, x0 - m, y1 + m);
+    bgi::line(x0 - m + 1, y0 - m, x0 - m + 1, y1 + m - 1);
+    bgi::setcolor(shade);
+    bgi::line(x1 + m, y0 - m + 1, x1 + m, y1 + m);
+    bgi::line(x1 + m - 1, y0 - m + 2, x1 + m - 1, y1 + m);
+    bgi::line(x0 - m + 1, y1 + m, x1 + m, y1 + m);
+    bgi::line(x0 - m + 2, y1 + m - 1, x1 + m, y1 + m - 1);
+    bgi::setcolor(kBlack);
+    bgi::rectangle(x0 - m + 2, y0 - m + 2, x1 + m - 2, y1 + m - 2);
+}
+
+void drawBevel(int x0, int y0, int x1, int y1, int light, int shade) {
+    const int d = kBevelDepth;
+    bgi::setcolor(shade);
+    solidFill(shade);
+    fillQuad(x0 - d, y0 - d, x1 + d, y0 - d, x1, y0, x0, y0);  // top
+    fillQuad(x0 - d, y0 - d, x0, y0, x0, y1, x0 - d, y1 + d);  // left
+    bgi::setcolor(light);
+    bgi::line(x0, y0, x0 - d, y0 - d);
+    solidFill(light);
+    fillQuad(x0, y1, x1, y1, x1 + d, y1 + d, x0 - d, y1 + d);  // bottom
+    fillQuad(x1, y0, x1 + d, y0 - d, x1 + d, y1 + d, x1, y1);  // right
+    bgi::setcolor(kLightGrey);
+    bgi::line(x1, y1, x1 + d, y1 + d);
+}
+
+void drawEdge(int x0, int y0, int x1, int y1, int light, int shade) {
+    bgi::setcolor(light);
+    bgi::line(x0, y0, x1, y0);
+    bgi::line(x0, y0, x0, y1);
+    bgi::setcolor(shade);
+    bgi::line(x0, y1, x1, y1);
+    bgi::line(x1, y1, x1, y0);
+}
+
+// Everything a panel changes, put back when it is done.
+struct PanelSettings {
+    bgi::textsettingstype text;
+    bgi::fillsettingstype fill;
+    bgi::linesettingstype line;
+    char pattern[8];
+    int colour;
+
+    static PanelSettings remember() {
+        PanelSettings saved;
+        bgi::gettextsettings(&saved.text);
+        bgi::getfillsettings(&saved.fill);
+        bgi::getlinesettings(&saved.line);
+        bgi::getfillpattern(saved.pattern);
+        saved.colour = bgi::getcolor();
+        return saved;
+    }
+    void putBack() const {
+        bgi::settextstyle(text.font, text.direction, text.charsize);
+        bgi::settextjustify(text.horiz, text.vert);
+        bgi::setcolor(colour);
+        bgi::setlinestyle(line.linestyle, line.upattern, line.thickness);
+        if (fill.pattern == bgi::USER_FILL) {
+            bgi::setfillpattern(pattern, fill.color);
+        } else {
+            bgi::setfillstyle(fill.pattern, fill.color);
+        }
+    }
+};
+
+// The line editor's keys.
+enum EditKey : int {
+    kEscKey = 0x011B,
+    kEnterKey = 0x1C0D,
+    kBackspaceKey = 0x0E08,
+    kDelKey = 0x5300,
+    kCtrlYKey = 0x1519,
+    kCtrlHKey = 0x2308,
+    kHomeKey = 0x4700,
+    kEndKey = 0x4F00,
+    kLeftKey = 0x4B00,
+    kRightKey = 0x4D00,
+};
+
+bool isTypedCharacter(int key) {
+    const int ch = key & 0xFF;
+    return ch >= 0x20 && ch <= 0x7E;
+}
+
+// Applies one editing key (neither Enter nor Esc) to the text and cursor.
+void applyEditKey(int key, int width, std::string& text, int& cursor) {
+    const int len = static_cast<int>(text.size());
+    switch (key) {
+    case kBackspaceKey:
+        if (cursor >= len) {
+            if (len > 0) text.pop_back();
+            cursor = static_cast<int>(text.size());
+        } else if (cursor > 0) {
+            text.erase(static_cast<size_t>(cursor - 1), 1);
+            --cursor;
+        }
+        return;
+    case kDelKey:
+        if (cursor < len) text.erase(static_cast<size_t>(cursor), 1);
+        return;
+    case kCtrlYKey:
+        text.clear();
+        cursor = 0;
+        return;
+    case kCtrlHKey:
+        if (cursor < len) text.resize(static_cast<size_t>(cursor));
+        return;
+    case kHomeKey:
+        cursor = 0;
+        return;
+    case kEndKey:
+        cursor = len;
+        return;
+    case kLeftKey:
+        cursor = std::max(0, cursor - 1);
+        return;
+    case kRightKey:
+        cursor = std::min(len, cursor + 1);
+        return;
+    default:
+        break;
+    }
+    if (!isTypedCharacter(key)) return;
+    const char ch = static_cast<char>(key & 0xFF);
+    // Overtype only; a refused character leaves the cursor where it was, so
+    // it never stands beyond the end of the text.
+    if (cursor < len) {
+        text[static_cast<size_t>(cursor)] = ch;
+        ++cursor;
+    } else if (len < width) {
+        text.push_back(ch);
+        ++cursor;
+    }
+}
+
+}  // namespace
+
+Painter::Painter(GraphicsScreen* screen) : screen_(screen) {}
+
+Painter::~Painter() { live_ = 0; }
+
+int Painter::cellX(int col) const { return (col - 1) * screen_->cellWidth(); }
+int Painter::cellY(int row) const { return (row - 1) * screen_->cellHeight(); }
+
+void Painter::moveTo(int x, int y) { bgi::moveto(x, y); }
+void Painter::lineTo(int x, int y) { bgi::lineto(x, y); }
+void Painter::rectangle(int x0, int y0, int x1, int y1) { bgi::rectangle(x0, y0, x1, y1); }
+void Painter::bar(int x0, int y0, int x1, int y1) { bgi::bar(x0, y0, x1, y1); }
+
+void Painter::getImage(int x0, int y0, int x1, int y1, void* image) {
+    bgi::getimage(x0, y0, x1, y1, image);
+}
+void Painter::getImage(int x0, int y0, int x1, int y1, ImageBuffer& image) {
+    if (image) bgi::getimage(x0, y0, x1, y1, image.data());
+}
+
+void Painter::putImageCopy(int x, int y, const void* image) {
+    bgi::putimage(x, y, image, bgi::COPY_PUT);
+}
+void Painter::putImageCopy(int x, int y, const ImageBuffer& image) {
+    if (image) bgi::putimage(x, y, image.data(), bgi::COPY_PUT, image.size());
+}
+void Painter::putImageXor(int x, int y, const void* image) {
+    bgi::putimage(x, y, image, bgi::XOR_PUT);
+}
+void Painter::putImageXor(int x, int y, const ImageBuffer& image) {
+    if (image) bgi::putimage(x, y, image.data(), bgi::XOR_PUT, image.size());
+}
+void Painter::putImageAnd(int x, int y, const void* image) {
+    bgi::putimage(x, y, image, bgi::AND_PUT);
+}
+void Painter::putImageAnd(int x, int y, const ImageBuffer& image) {
+    if (image) bgi::putimage(x, y, image.data(), bgi::AND_PUT, image.size());
+}
+
+unsigned Painter::imageSize(int x0, int y0, int x1, int y1) {
+    return bgi::imagesize(x0, y0, x1, y1);
+}
+
+ImageBuffer Painter::newImage(int x0, int y0, int x1, int y1) {
+    const unsigned size = imageSize(x0, y0, x1, y1);
+    if (size == kImageTooBig) return {};
+    return ImageBuffer::allocate(size);
+}
+
+void Painter::freeImage(ImageBuffer& image) { image.release(); }
+
+void Painter::textAtPixel(int x, int y, int colour, const std::string& text) {
+    const TextAndColour saved = TextAndColour::remember();
+    selectDialogFont();
+    bgi::setcolor(colour);
+    bgi::outtextxy(x, y, text.c_str());
+    saved.putBack();
+}
+
+void Painter::textAt(int row, int col, int colour, const std::string& text) {
+    textAtPixel(cellX(col), cellY(row), colour, text);
+}
+
+void Painter::sunkenBox(int x0, int y0, int x1, int y1) {
+    if (x0 > 4) x0 -= 4;
+    if (y0 > 4) y0 -= 4;
+    const int r = x1 + 2;
+    solidFill(kLightGrey);
+    bgi::bar(x0, y0, r, y1);
+    bgi::setcolor(kDarkGrey);
+    bgi::line(x0, y0, r, y0);
+    bgi::line(x0, y0, x0, y1);
+    bgi::line(x0 + 2, y1 - 1, r - 1, y1 - 1);
+    bgi::line(r - 1, y1 - 1, r - 1, y0 + 2);
+    bgi::setcolor(kWhite);
+    bgi::line(x0 + 1, y0 + 1, r, y0 + 1);
+    bgi::line(x0 + 1, y0 + 1, x0 + 1, y1);
+    bgi::line(x0 + 1, y1, r, y1);
+    bgi::line(r, y1, r, y0 + 1);
+}
+
+void Painter::drawField(int row, int col, int colour, int width, const std::string& text) {
+    const int x = cellX(col);
+    const int y = cellY(row);
+    const int right = x + width * screen_->cellWidth();
+    const int bottom = y + screen_->cellHeight() + 2;
+    sunkenBox(x, y, right, bottom);
+    textAtPixel(x, y, colour, text);
+}
+
+void Painter::drawFieldBox(int row, int col, int colour, int width, const std::string& text,
+                           int& left, int& top, int& right, int& bottom) {
+    left = cellX(col) - 5;
+    top = cellY(row) - 5;
+    right = left + width * screen_->cellWidth() + 8;
+    bottom = top + screen_->cellHeight() + 8;
+    drawField(row, col, colour, width, text);
+}
+
+void Painter::editLine(int row, int col, int colour, int width, bool withBox,
+                       std::string& text) {
+    const std::string entryText = text;
+    const int x = cellX(col);
+    const int y = cellY(row);
+    const int right = x + width * screen_->cellWidth();
+    const int bottom = y + screen_->cellHeight() + 2;
+
+    const TextAndColour saved = TextAndColour::remember();
+    selectDialogFont();
+    if (withBox) sunkenBox(x, y, right, bottom);
+    bgi::setcolor(colour);
+    // The clean field, put back before every redraw of the text.
+    ImageBuffer underText = newImage(x, y, right + 8, bottom);
+    getImage(x, y, right + 8, bottom, underText);
+
+    bgi::outtextxy(x, y, text.c_str());
+    int cursor = static_cast<int>(text.size());
+    int key = 0;
+    for (;;) {
+        // At the end of a full field the cursor is shown on the last place but
+        // stays past it, so further characters are refused instead of
+        // overtyping the last one.
+        const int shownCursor = (width > 0 && cursor >= width) ? width - 1 : cursor;
+        const int len = static_cast<int>(text.size());
+        const int cx = len == 0 ? x : x + (bgi::textwidth(text.c_str()) / len) * shownCursor;
+        if (cx < right) bgi::outtextxy(cx, y, "_");
+        key = bios::bioskey(0);
+        if (key == kEnterKey || key == kEscKey) break;
+        applyEditKey(key, width, text, cursor);
+        putImageCopy(x, y, underText);
+        bgi::outtextxy(x, y, text.c_str());
+    }
+    putImageCopy(x, y, underText);
+    freeImage(underText);
+    if (key == kEscKey) text = entryText;
+    bgi::outtextxy(x, y, text.c_str());
+    saved.putBack();
+}
+
+void Painter::panel(int x0, int y0, int x1, int y1, int bevel, int groove, int edge, int frame,
+                    int raised) {
+    const int light = raised ? kWhite : kDarkGrey;
+    const int shade = raised ? kDarkGrey : kWhite;
+    const PanelSettings saved = PanelSettings::remember();
+
+    solidFill(kLightGrey);
+    bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
+    bgi::bar(x0, y0, x1, y1);
+    if (groove) drawGroove(x0, y0, x1, y1, light, shade);
+    if (frame) {
+        const int m = bevel ? kFrameDistanceOutsideBevel : kFrameDistance;
+        drawFrame(x0, y0, x1, y1, m, light, shade);
+    }
+    if (bevel) drawBevel(x0, y0, x1, y1, light, shade);
+    if (edge) drawEdge(x0, y0, x1, y1, light, shade);
+
+    saved.putBack();
+}
+
+void Painter::cellPanel(int row0, int col0, int row1, int col1, int bevel, int groove, int edge,
+                        int frame, int raised) {
+    int x0, y0, x1, y1;
+    cellPanelBox(row0, col0, row1, col1, bevel, groove, edge, frame, raised, x0, y0, x1, y1);
+}
+
+void Painter::cellPanelBox(int row0, int col0, int row1, int col1, int bevel, int groove,
+                           int edge, int frame, int raised, int& x0, int& y0, int& x1,
+                           int& y1) {
+    x0 = col0 * kPanelCellSize - kPanelCellInset;
+    y0 = row0 * kPanelCellSize - kPanelCellInset;
+    x1 = col1 * kPanelCellSize;
+    y1 = row1 * kPanelCellSize;
+    // The bevel would leave the screen at the top or left edge.
+    if (x0 < kBevelDepth || y0 < kBevelDepth) bevel = 0;
+    panel(x0, y0, x1, y1, bevel, groove, edge, frame, raised);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,130 @@
+#include "app/config.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/current_folder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::CurrentFolder;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct FolderCase {
+    const char* name;
+    const char* file;  // QUORVA.DAT contents; nullptr: no file
+    const char* ripFolder;
+};
+
+TEST(Config, RipFolderFollowsTheLineRules) {
+    const FolderCase cases[] = {
+        {"no file", nullptr, ""},
+        {"line feed becomes backslash", "RIPPATH C:\\RIP\n", "C:\\RIP\\"},
+        {"last line without line feed", "BACKUP Y\nRIPPATH C:\\RIP", "C:\\RIP"},
+        {"carriage returns dropped", "RIPPATH C:\\RIP\r\n", "C:\\RIP\\"},
+        {"comment skipped", "'RIPPATH C:\\OLD\nRIPPATH C:\\NEW\n", "C:\\NEW\\"},
+        {"last one wins", "RIPPATH C:\\ONE\nRIPPATH C:\\TWO\n", "C:\\TWO\\"},
+        {"any separator", "RIPPATH=C:\\RIP\n", "C:\\RIP\\"},
+        {"lower-case key", "rippath C:\\RIP\n", ""},
+        {"key inside a line, value from fixed place", "xRIPPATH C:\\RIP\n", " C:\\RIP\\"},
+        {"key alone", "RIPPATH\n", ""},
+        {"key and separator only", "RIPPATH \n", ""},
+        {"Ctrl-Z ends the file", "RIPPATH C:\\A\n\x1aRIPPATH C:\\B\n", "C:\\A\\"},
+    };
+    for (const FolderCase& c : cases) {
+        TempFolder folder;
+        CurrentFolder insideFolder(folder.path());
+        if (c.file) writeFile("QUORVA.DAT", c.file);
+        EXPECT_EQ(app::ripFolder(), c.ripFolder) << c.name;
+    }
+}
+
+TEST(Config, LongLinesAreReadAsPiecesOf79) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    // A 79-character piece ends the first "line"; the rest is a line of its own
+    // whose value is counted from its own start.
+    std::string longLine = "RIPPATH " + std::string(71, 'A') + "ICONPATH C:\\ICONS\n";
+    writeFile("QUORVA.DAT", longLine);
+    EXPECT_EQ(app::ripFolder(), std::string(71, 'A'));  // a cut piece gets no backslash
+    EXPECT_EQ(app::iconFolderLast(), "C:\\ICONS\\");
+}
+
+TEST(Config, IconFolderHasAFirstAndALastReader) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    writeFile("QUORVA.DAT", "ICONPATH C:\\FIRST\nBUTTONPATH C:\\BUT\nICONPATH C:\\LAST\n");
+    EXPECT_EQ(app::iconFolderFirst(), "C:\\FIRST\\");
+    EXPECT_EQ(app::iconFolderLast(), "C:\\LAST\\");
+    EXPECT_EQ(app::buttonFolder(), "C:\\BUT\\");
+}
+
+TEST(Config, BackupNeedsUpperCaseYAsEighthCharacter) {
+    const std::pair<const char*, bool> cases[] = {
+        {"BACKUP Y\n", true},       {"BACKUP y\n", false},     {"BACKUP  Y\n", false},
+        {"'BACKUP Y\n", false},     {"BACKUP=Y", true},        {"BACKUP N\nBACKUP Y\n", true},
+        {"XBACKUPY\n", true},  // the key anywhere, the Y counted from the start
+        {"", false},
+    };
+    for (const auto& [text, on] : cases) {
+        TempFolder folder;
+        CurrentFolder insideFolder(folder.path());
+        writeFile("QUORVA.DAT", text);
+        EXPECT_EQ(app::backupOn(), on) << text;
+    }
+    TempFolder none;
+    CurrentFolder insideNone(none.path());
+    EXPECT_FALSE(app::backupOn());
+}
+
+TEST(Config, BbsNameIsTheFirstValueWithItsLineFeed) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    EXPECT_FALSE(app::bbsName().has_value());
+    writeFile("QUORVA.DAT", "'@BBS@ Old Board\n@BBS@ The Board\n@BBS@ Other\n");
+    ASSERT_TRUE(app::bbsName().has_value());
+    EXPECT_EQ(*app::bbsName(), "The Board\n");
+}
+
+TEST(Config, SettingsAreReadAtEveryUse) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    writeFile("QUORVA.DAT", "RIPPATH ONE\n");
+    EXPECT_EQ(app::ripFolder(), "ONE\\");
+    writeFile("QUORVA.DAT", "RIPPATH TWO\n");
+    EXPECT_EQ(app::ripFolder(), "TWO\\");
+}
+
+TEST(Config, SettingsFileNameIgnoresCase) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    writeFile("quorva.dat", "RIPPATH low\n");
+    EXPECT_EQ(app::ripFolder(), "low\\");
+}
+
+TEST(Config, PrinterIsConfiguredOrTheUsualDevices) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    EXPECT_EQ(app::printerCandidates(), (std::vector<std::string>{"/dev/usb/lp0", "/dev/lp0"}));
+    writeFile("QUORVA.DAT", "PRINTER /tmp/print.out\n");
+    EXPECT_EQ(app::printerCandidates(), std::vector<std::string>{"/tmp/print.out"});
+}
+
+TEST(Config, FolderPrefixMakesAHostPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"C:\\RIP\\", "/RIP/"},
+        {"C:\\RIP", "/RIP/"},
+        {"rip\\scenes\\", "rip/scenes/"},
+        {"/home/me/rip", "/home/me/rip/"},
+    };
+    for (const auto& [value, prefix] : cases) EXPECT_EQ(app::folderPrefix(value), prefix) << value;
+}
+
+}  // namespace

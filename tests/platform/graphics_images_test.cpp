@@ -1,0 +1,159 @@
+// getimage / putimage / imagesize in the 16-colour plane layout, and the corpus icons.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "graphics_support.h"
+#include "platform/ega_adapter.h"
+#include "platform/graphics.h"
+
+using namespace bgi;
+using graphics_test::countColourOnPage;
+using graphics_test::pixelArt;
+using Images = graphics_test::Screen;
+
+namespace {
+
+TEST(ImageSize, IsHeaderPlusFourPlaneRowsPerLinePlusTrailer) {
+    const struct {
+        int l, t, r, b;
+        unsigned size;
+    } cases[] = {
+        {0, 0, 0, 0, 10},            // 1 x 1: one byte per plane row
+        {0, 0, 7, 0, 10},            // 8 pixels still fit one byte
+        {0, 0, 8, 0, 14},            // 9 pixels need two
+        {5, 9, 0, 0, 6 + 4 * 1 * 10},  // corners in either order
+        {0, 0, 21, 16, 210},         // the size of a 22 x 17 button icon
+        {0, 0, 639, 176, 56646},     // the largest corpus icon
+        {0, 0, 639, 349, 0xFFFF},    // 64 KB or more
+    };
+    for (const auto& c : cases) EXPECT_EQ(imagesize(c.l, c.t, c.r, c.b), c.size) << c.r << "x" << c.b;
+}
+
+TEST_F(Images, GetimageWritesTheFourPlanesIntensityFirst) {
+    // Colours 9 (intensity + blue), 4 (red), 2 (green) and 15 in a row, then 1.
+    const int colours[] = {9, 4, 2, 15, 0, 0, 0, 0, 1};
+    for (int x = 0; x < 9; ++x) putpixel(10 + x, 20, colours[x]);
+    std::vector<uint8_t> buffer(imagesize(10, 20, 18, 20), 0xAA);
+    getimage(10, 20, 18, 20, buffer.data());
+    const std::vector<uint8_t> expected = {
+        8, 0, 0, 0,  // width - 1 = 8, height - 1 = 0
+        0x90, 0x00,  // intensity: colours 9 and 15
+        0x50, 0x00,  // red: 4 and 15
+        0x30, 0x00,  // green: 2 and 15
+        0x90, 0x80,  // blue: 9, 15 and the ninth pixel (colour 1)
+        0, 0,        // trailing word
+    };
+    EXPECT_EQ(buffer, expected);
+}
+
+TEST_F(Images, RoundTripIsByteForByteAndViewportRelative) {
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 45; ++x) putpixel(100 + x, 50 + y, (x * 7 + y * 3) % 16);
+    std::vector<uint8_t> first(imagesize(0, 0, 44, 29));
+    setviewport(100, 50, 300, 300, 1);
+    getimage(0, 0, 44, 29, first.data());
+    putimage(150, 100, first.data(), COPY_PUT);
+    std::vector<uint8_t> second(first.size());
+    getimage(150, 100, 194, 129, second.data());
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(getpixel(150 + 44, 100 + 29), getpixel(44, 29));
+}
+
+TEST_F(Images, PutimageAppliesAllFiveOperations) {
+    putpixel(0, 0, 6);
+    std::vector<uint8_t> source(imagesize(0, 0, 0, 0));
+    getimage(0, 0, 0, 0, source.data());
+    const struct {
+        int op;
+        unsigned result;
+    } cases[] = {{COPY_PUT, 6}, {XOR_PUT, 10 ^ 6}, {OR_PUT, 10 | 6}, {AND_PUT, 10 & 6}, {NOT_PUT, 9}};
+    for (const auto& c : cases) {
+        putpixel(5, 5, 10);
+        putimage(5, 5, source.data(), c.op);
+        EXPECT_EQ(getpixel(5, 5), c.result) << "op " << c.op;
+    }
+    putpixel(5, 5, 10);
+    putimage(5, 5, source.data(), 5);
+    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(getpixel(5, 5), 10u);
+}
+
+TEST_F(Images, PutimageNeverReadsPastTheBufferItIsGiven) {
+    // The header claims 16 x 100 but the buffer holds the header and three lines.
+    std::vector<uint8_t> buffer(4 + 3 * 4 * 2);
+    buffer[0] = 15;
+    buffer[2] = 99;
+    for (size_t i = 4; i < buffer.size(); ++i) buffer[i] = 0xFF;
+    putimage(0, 0, buffer.data(), COPY_PUT, buffer.size());
+    EXPECT_EQ(countColourOnPage(15), 16 * 3);
+    EXPECT_EQ(getpixel(0, 3), 0u);
+    // Too short for even a header: nothing.
+    putimage(100, 100, buffer.data(), COPY_PUT, 3);
+    EXPECT_EQ(countColourOnPage(15), 16 * 3);
+}
+
+TEST_F(Images, PutimageIgnoresTheViewportClipButStopsAtTheScreenEdge) {
+    std::vector<uint8_t> buffer(imagesize(0, 0, 15, 15));
+    setfillstyle(SOLID_FILL, 13);
+    bar(0, 0, 15, 15);
+    getimage(0, 0, 15, 15, buffer.data());
+    cleardevice();
+    setviewport(600, 300, 610, 310, 1);
+    putimage(30, 40, buffer.data(), COPY_PUT);  // from (630, 340): 10 x 10 on the screen
+    putimage(-610, -310, buffer.data(), COPY_PUT);  // from (-10, -10): 6 x 6 on the screen
+    EXPECT_EQ(countColourOnPage(13), 100 + 36);
+    EXPECT_EQ(getpixel(39, 49), 13u);
+    EXPECT_EQ(pixelArt(0, 5, 6, 6), "DDDDDD.\n.......\n");
+}
+
+TEST_F(Images, GetimageReadsOffScreenPixelsAsZeroAndRefusesImagesOver64K) {
+    setfillstyle(SOLID_FILL, 15);
+    bar(0, 0, 639, 349);
+    std::vector<uint8_t> buffer(imagesize(-8, 0, 7, 0));
+    getimage(-8, 0, 7, 0, buffer.data());
+    EXPECT_EQ(buffer[4], 0x00);  // intensity plane: the left byte is off the screen
+    EXPECT_EQ(buffer[5], 0xFF);
+    std::vector<uint8_t> guard(16, 0x5A);
+    getimage(0, 0, 639, 349, guard.data());
+    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(guard, std::vector<uint8_t>(16, 0x5A));
+}
+
+std::vector<uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Images, EveryCorpusIconHasTheImageSizeAndRedrawsItself) {
+    const std::filesystem::path folder = std::filesystem::path(QUORVA_CORPUS_DIR) / "icn";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no corpus at " << folder;
+    int icons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::vector<uint8_t> icon = readFile(entry.path());
+        ASSERT_GE(icon.size(), 4u) << entry.path();
+        const int width = (icon[0] | icon[1] << 8) + 1, height = (icon[2] | icon[3] << 8) + 1;
+        EXPECT_EQ(icon.size(), imagesize(0, 0, width - 1, height - 1)) << entry.path();
+        cleardevice();
+        putimage(0, 0, icon.data(), COPY_PUT, icon.size());
+        std::vector<uint8_t> back(imagesize(0, 0, width - 1, height - 1));
+        getimage(0, 0, width - 1, height - 1, back.data());
+        // Bits past the last pixel of a plane row carry no meaning: compare the pixels.
+        const int rowBytes = (width + 7) / 8;
+        const uint8_t lastMask = static_cast<uint8_t>(0xFF << ((8 - width % 8) % 8));
+        bool same = true;
+        for (int i = 4; i < 4 + 4 * rowBytes * height; ++i) {
+            const bool lastByte = (i - 4) % rowBytes == rowBytes - 1;
+            const uint8_t mask = lastByte ? lastMask : 0xFF;
+            same = same && (icon[i] & mask) == (back[i] & mask);
+        }
+        EXPECT_TRUE(same) << entry.path();
+        ++icons;
+    }
+    EXPECT_EQ(icons, 28);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The headless host: virtual time, silence, and no SDL at all.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+namespace {
+
+TEST(HeadlessHost, NeverStartsSdl) {
+    std::string error;
+    ASSERT_TRUE(host::start(host::Backend::Headless, {}, &error));
+    EXPECT_EQ(host::backend(), host::Backend::Headless);
+    host::poll();
+    host::keepAlive();
+    host::sound(440);
+    host::delay(10);
+    host::nosound();
+    host::beep();
+    host::setTitle("Quorva - X.RIP");
+    host::hideWindow();
+    host::showWindow();
+    bios::kbhit();
+    mousedrv::Registers r{};
+    r.ax = 3;
+    mousedrv::int33(r);
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_FALSE(host::closeRequested());
+    host::stop();
+}
+
+TEST(HeadlessHost, DelayMovesVirtualTimeWithoutWaiting) {
+    std::string error;
+    ASSERT_TRUE(host::start(host::Backend::Headless, {}, &error));
+    auto before = std::chrono::steady_clock::now();
+    uint64_t t0 = host::nowMs();
+    host::delay(5000);
+    host::delay(250);
+    EXPECT_EQ(host::nowMs() - t0, 5250u);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+}
+
+TEST(HeadlessHost, TitleNamesTheProgramAndTheFile) {
+    EXPECT_EQ(host::titleForFile(""), "Quorva");
+    EXPECT_EQ(host::titleForFile("DEMO.RIP"), "Quorva - DEMO.RIP");
+}
+
+}  // namespace

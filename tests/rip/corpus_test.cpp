@@ -1,0 +1,81 @@
+// Real third-party scenes: converting loses nothing and converting again
+// changes nothing. Skipped when the corpus folder is not there.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readBytes;
+
+constexpr int kShards = 8;
+
+// The shared corpus beside the source tree; QUORVA_CORPUS_DIR in the environment
+// points elsewhere (a work tree whose shared folder is not its sibling).
+std::string corpusFolder() {
+    const char* env = std::getenv("QUORVA_CORPUS_DIR");
+    return env && *env ? env : QUORVA_CORPUS_DIR;
+}
+
+std::vector<std::string> corpusScenes() {
+    std::vector<std::string> files;
+    fs::path folder = fs::path(corpusFolder()) / "rip";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// What `quorva --list` prints for a file, and its exit code.
+std::string listOf(const std::string& rip, const std::string& outFile, int* exitCode) {
+    std::fflush(stdout);
+    int saved = ::dup(STDOUT_FILENO);
+    int fd = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    *exitCode = app::runList(rip);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    return readBytes(outFile);
+}
+
+class CorpusShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(CorpusShard, ConvertKeepsEveryRecordAndIsStable) {
+    std::vector<std::string> files = corpusScenes();
+    if (files.empty()) GTEST_SKIP() << "no corpus at " << corpusFolder();
+    testing_support::TempFolder folder;
+    const std::string once = folder.file("once.rip"), twice = folder.file("twice.rip");
+    const std::string listed = folder.file("list.txt");
+    for (size_t i = GetParam(); i < files.size(); i += kShards) {
+        const std::string& scene = files[i];
+        SCOPED_TRACE(scene);
+        ASSERT_EQ(app::runConvert(scene, once), 0);
+        ASSERT_EQ(app::runConvert(once, twice), 0);
+        EXPECT_TRUE(readBytes(once) == readBytes(twice)) << "a second conversion changed the file";
+        int inCode = -1, outCode = -1;
+        std::string inList = listOf(scene, listed, &inCode);
+        std::string outList = listOf(once, listed, &outCode);
+        EXPECT_EQ(inCode, 0);
+        EXPECT_EQ(outCode, 0);
+        EXPECT_TRUE(inList == outList) << "the descriptions differ";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CorpusShard, ::testing::Range(0, kShards));
+
+}  // namespace
