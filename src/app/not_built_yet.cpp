@@ -13,6 +13,5 @@ int notBuiltYet(const char* what) {
 }  // namespace
 
 int runEditor(const CommandLine&) { return notBuiltYet("the editor"); }
-int runRender(const std::string&, const std::string&) { return notBuiltYet("--render"); }
 
 }  // namespace app

@@ -65,8 +65,12 @@ void redrawScene(int16_t step) {
         scene::loadRecord(n);
         executeCurrentRecord();
         host::keepAlive();
+        // grError means the BGI was handed a value it cannot use and ignored the
+        // call; real scenes carry such values (a line thickness of 0), and they must
+        // not end the editor. Any other error still does.
         const int error = bgi::graphresult();
-        if (error != bgi::grOk) endWithGraphicsError(bgi::grapherrormsg(error), n);
+        if (error != bgi::grOk && error != bgi::grError)
+            endWithGraphicsError(bgi::grapherrormsg(error), n);
     }
     if (state.textWindow.active) applyTextWindow(1);
 }
