@@ -86,6 +86,28 @@ TEST_F(EditorScenario, AltNGivesAFreshEmptyTableAndAClearScreen) {
     EXPECT_EQ(std::count(shot.pixels.begin(), shot.pixels.end(), 0), 640 * 350);
 }
 
+// Pixels of `colour` in rows top..bottom of a shot.
+int countInRows(const testing_support::IndexedPng& png, int top, int bottom, int colour) {
+    return static_cast<int>(std::count(png.pixels.begin() + top * 640, png.pixels.begin() + (bottom + 1) * 640, colour));
+}
+
+TEST_F(EditorScenario, PauseCodeWaitsInAMessageBoxForAKey) {
+    fs::copy_file(kScenarios + "pause.rip", folder_.file("PAUSE.RIP"));
+    ProgramResult r = replay("pause_box.events", {"PAUSE.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    testing_support::IndexedPng paused = testing_support::readIndexedPng(folder_.file("paused.png"));
+    testing_support::IndexedPng resumed = testing_support::readIndexedPng(folder_.file("resumed.png"));
+    ASSERT_TRUE(paused.ok());
+    ASSERT_TRUE(resumed.ok());
+    // The grey panel with its white message in row 20, and the text after the code not yet drawn.
+    EXPECT_GT(countInRows(paused, 148, 160, 7), 3000);
+    EXPECT_GT(countInRows(paused, 152, 159, 15), 200);
+    EXPECT_EQ(countInRows(paused, 16, 23, 14), 0);
+    // After the key: the box is gone and the redraw went on.
+    EXPECT_EQ(countInRows(resumed, 140, 170, 7), 0);
+    EXPECT_GT(countInRows(resumed, 16, 23, 14), 20);
+}
+
 TEST_F(EditorScenario, AMalformedEventsLineStopsWithItsLineNumber) {
     ProgramResult r = replay("malformed.events");
     EXPECT_EQ(r.exitCode, 2);
