@@ -304,16 +304,7 @@ void Painter::sunkenBox(int x0, int y0, int x1, int y1) {
     const int r = x1 + 2;
     solidFill(kLightGrey);
     bgi::bar(x0, y0, r, y1);
-    bgi::setcolor(kDarkGrey);
-    bgi::line(x0, y0, r, y0);
-    bgi::line(x0, y0, x0, y1);
-    bgi::line(x0 + 2, y1 - 1, r - 1, y1 - 1);
-    bgi::line(r - 1, y1 - 1, r - 1, y0 + 2);
-    bgi::setcolor(kWhite);
-    bgi::line(x0 + 1, y0 + 1, r, y0 + 1);
-    bgi::line(x0 + 1, y0 + 1, x0 + 1, y1);
-    bgi::line(x0 + 1, y1, r, y1);
-    bgi::line(r, y1, r, y0 + 1);
+    engravedOutline(x0, y0, r, y1, kDarkGrey, kWhite);
 }
 
 void Painter::drawField(int row, int col, int colour, int width, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "graphics_support.h"
 #include "platform/graphics.h"
+#include "render/button.h"
 #include "text_support.h"
 
 using namespace bgi;
@@ -70,22 +71,6 @@ TEST_F(TextMetrics, StrokedFontsAreProportional) {
     }
 }
 
-// With top justification, capitals stand this far below y (rows are fonts 0 to 10,
-// columns sizes 1 to 10): the gap the button labels compensate for.
-constexpr int kCapitalGap[11][10] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {6, 6, 8, 10, 13, 16, 20, 25, 30, 40},
-    {2, 2, 2, 3, 4, 5, 6, 7, 9, 12},
-    {7, 7, 9, 11, 14, 18, 22, 28, 33, 74},
-    {7, 7, 9, 11, 14, 18, 22, 28, 33, 44},
-    {10, 10, 12, 16, 21, 26, 32, 40, 48, 63},
-    {7, 7, 9, 12, 16, 21, 26, 33, 40, 54},
-    {5, 5, 7, 9, 12, 15, 19, 24, 29, 39},
-    {8, 8, 10, 13, 17, 22, 27, 34, 41, 54},
-    {7, 7, 9, 12, 16, 20, 25, 31, 38, 51},
-    {9, 11, 12, 17, 25, 31, 37, 47, 57, 77},
-};
-
 // How far each font may stray from the gap table. Triplex, small and gothic match
 // it exactly; sans serif's size 10 (74, where its other sizes follow gothic's 44)
 // and script's size 10 miss by more than a pixel of truncation; the five later
@@ -100,7 +85,8 @@ TEST_F(TextMetrics, CapitalsStandWhereTheLibraryPutsThem) {
             settextstyle(font, HORIZ_DIR, size);
             outtextxy(10, 20, "H");
             const int gap = inkOnPage().top - 20;
-            EXPECT_NEAR(gap, kCapitalGap[font][size - 1], kGapTolerance[font])
+            // The button labels compensate for this gap with their own table.
+            EXPECT_NEAR(gap, render::fontGap(font, size), kGapTolerance[font])
                 << "font " << font << " size " << size;
         }
 }
