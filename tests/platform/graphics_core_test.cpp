@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics_support.h"
+#include "support/indexed_png.h"
 #include "support/temp_folder.h"
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
@@ -278,41 +279,7 @@ TEST_F(Screen, SetbkcolorLoadsRegisterZeroFromTheDefaultTable) {
     EXPECT_EQ(ega::paletteRegister(0), 0);
 }
 
-// Reads back a PNG with libpng: size, palette and the indices.
-struct DecodedPng {
-    unsigned width = 0, height = 0;
-    int bitDepth = 0, colourType = 0;
-    std::vector<png_color> palette;
-    std::vector<uint8_t> pixels;
-};
-
-DecodedPng readPng(const std::string& path) {
-    DecodedPng out;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return out;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
-        return DecodedPng{};
-    }
-    png_init_io(png, file);
-    png_read_info(png, info);
-    out.width = png_get_image_width(png, info);
-    out.height = png_get_image_height(png, info);
-    out.bitDepth = png_get_bit_depth(png, info);
-    out.colourType = png_get_color_type(png, info);
-    png_colorp colours;
-    int count = 0;
-    if (png_get_PLTE(png, info, &colours, &count)) out.palette.assign(colours, colours + count);
-    out.pixels.resize(size_t(out.width) * out.height);
-    for (unsigned y = 0; y < out.height; ++y) png_read_row(png, out.pixels.data() + y * out.width, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return out;
-}
-
+// The PNG read back: size, palette and the indices.
 TEST_F(Screen, WritePagePngStoresColourNumbersAndTheCurrentPalette) {
     putpixel(0, 0, 1);
     putpixel(639, 349, 15);
@@ -324,7 +291,7 @@ TEST_F(Screen, WritePagePngStoresColourNumbersAndTheCurrentPalette) {
     std::string path = folder.file("page0.png");
     std::string error;
     ASSERT_TRUE(ega::writePagePng(0, path, &error)) << error;
-    DecodedPng png = readPng(path);
+    testing_support::IndexedPng png = testing_support::readIndexedPng(path);
     EXPECT_EQ(png.width, 640u);
     EXPECT_EQ(png.height, 350u);
     EXPECT_EQ(png.bitDepth, 8);

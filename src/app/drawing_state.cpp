@@ -1,0 +1,66 @@
+#include "app/drawing_state.h"
+
+#include "app/app_state.h"
+#include "platform/graphics.h"
+#include "render/render_state.h"
+
+namespace app {
+
+ButtonStyle currentButtonStyle;
+
+namespace {
+GraphicsState slot;
+}
+
+void saveGraphicsState() {
+    bgi::textsettingstype text;
+    bgi::gettextsettings(&text);
+    slot.font = text.font;
+    slot.direction = text.direction;
+    slot.charSize = text.charsize;
+    slot.horizontal = text.horiz;
+    slot.vertical = text.vert;
+
+    bgi::fillsettingstype fill;
+    bgi::getfillsettings(&fill);
+    slot.fillPattern = fill.pattern;
+    slot.fillColor = fill.color;
+    bgi::getfillpattern(slot.userFillPattern);
+
+    bgi::linesettingstype line;
+    bgi::getlinesettings(&line);
+    slot.lineStyle = line.linestyle;
+    slot.linePattern = line.upattern;
+    slot.lineThickness = line.thickness;
+
+    slot.color = bgi::getcolor();
+    slot.buttonStyle = currentButtonStyle;
+}
+
+void restoreGraphicsState() {
+    bgi::settextstyle(slot.font, slot.direction, slot.charSize);
+    bgi::settextjustify(slot.horizontal, slot.vertical);
+    bgi::setcolor(slot.color);
+    bgi::setlinestyle(slot.lineStyle, slot.linePattern, slot.lineThickness);
+    if (slot.fillPattern == bgi::USER_FILL)
+        bgi::setfillpattern(slot.userFillPattern, slot.fillColor);
+    else
+        bgi::setfillstyle(slot.fillPattern, slot.fillColor);
+    currentButtonStyle = slot.buttonStyle;
+}
+
+const GraphicsState& savedGraphicsState() { return slot; }
+
+void resetRipDefaults() {
+    bgi::graphdefaults();
+    currentButtonStyle = ButtonStyle{};
+    render::TextWindow& window = render::textWindow();
+    window.lastColumn = 79;
+    window.lastRow = 42;
+    window.right = static_cast<int16_t>(screenWidth);
+    window.bottom = 350;
+    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+}
+
+}  // namespace app

@@ -1,0 +1,136 @@
+// The editor's start-up: graphics, mouse, screen, buffers, table, the scene to
+// begin with; then the main loop.
+#include <cstdio>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "app/drawing_state.h"
+#include "app/loading.h"
+#include "app/main_loop.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/record.h"
+#include "platform/replay.h"
+#include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kErrorLogName = "QUORVA.ERR";
+constexpr int kTableLibraryFiles = 20;
+constexpr int kScreenKind640x350 = 2;
+constexpr int kScreenKind640x200 = 3;
+
+bool registerDriverAndFonts() {
+    if (bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far) < 0) return false;
+    const void* fonts[] = {&bgi::triplex_font_far, &bgi::small_font_far,
+                           &bgi::sansserif_font_far, &bgi::gothic_font_far,
+                           &bgi::script_font_far,  &bgi::simplex_font_far,
+                           &bgi::tscr_font_far,    &bgi::lcom_font_far,
+                           &bgi::euro_font_far,    &bgi::bold_font_far};
+    for (const void* font : fonts) {
+        if (bgi::registerfarbgifont(font) < 0) return false;
+    }
+    return true;
+}
+
+// Sets the graphics mode for the detected adapter; returns the mouse screen kind,
+// or 0 when the adapter is neither VGA nor EGA.
+int enterGraphicsMode() {
+    int driver = bgi::DETECT, mode = 0;
+    bgi::detectgraph(&driver, &mode);
+    int useDriver = bgi::EGA, useMode = bgi::EGAHI, kind = kScreenKind640x350;
+    if (driver == bgi::VGA || driver == bgi::EGA) {
+        screenWidth = 640.0f;
+        screenHeight = 350.0f;
+    } else if (driver == 0) {
+        useMode = bgi::EGALO;
+        kind = kScreenKind640x200;
+        screenWidth = 640.0f;
+        screenHeight = 200.0f;
+    } else {
+        std::printf("\n\nUnable to proceed.\n");
+        std::printf("Requires VGA or EGA adapter\n");
+        std::printf("   with appropriate monitor.\n\n");
+        return 0;
+    }
+    bgi::initgraph(&useDriver, &useMode, "");
+    return kind;
+}
+
+void startEmptyScene() {
+    scene::createTable();
+    scene::openTable();
+    resetRipDefaults();
+    bgi::cleardevice();
+}
+
+// Starts the host backend and the replay or the recording. Returns false with a
+// message when the events file cannot be used.
+bool startHost(const CommandLine& cl, std::string* error) {
+    host::WindowOptions options;
+    options.scale = cl.scale;
+    options.squarePixels = cl.squarePixels;
+    host::Backend backend = cl.mode == Mode::Replay ? host::Backend::Headless : host::Backend::Window;
+    if (!host::start(backend, options, error)) return false;
+    if (cl.mode == Mode::Replay) return replay::start(cl.eventsPath, cl.shotPath, error);
+    if (cl.mode == Mode::Record) return record::start(cl.eventsPath, error);
+    return true;
+}
+
+}  // namespace
+
+int runEditor(const CommandLine& cl) {
+    std::string error;
+    // A second editor in the same folder would destroy the first one's scene table.
+    if (!scene::lockTableFolder(&error)) {
+        std::fprintf(stderr, "quorva: %s\n", error.c_str());
+        return 1;
+    }
+    if (!startHost(cl, &error)) {
+        std::fprintf(stderr, "quorva: %s\n", error.c_str());
+        return cl.mode == Mode::Replay ? 2 : 1;
+    }
+
+    scene::setErrorLog(kErrorLogName);
+    if (!registerDriverAndFonts()) return 1;
+    int mouseKind = enterGraphicsMode();
+    if (mouseKind == 0) return 0;
+
+    toolkit::Mouse& mouse = toolkit::mouse();
+    if (!mouse.init(mouseKind)) {
+        std::printf("\n%s\n", "Mouse not located, Mouse is required!");
+        return 1;
+    }
+    toolkit::currentMouse = &mouse;
+
+    toolkit::GraphicsScreen& screen = toolkit::screen();
+    screen.setMode(2, 0, 0, static_cast<int>(screenWidth) - 1, static_cast<int>(screenHeight) - 1);
+    if (!screen.allocateSaveArea()) {
+        std::fprintf(stderr, "quorva: no memory for the screen save area\n");
+        return 2;
+    }
+
+    borderColor = 1;
+    scene::startTableLibrary(kTableLibraryFiles);
+
+    if (cl.files.size() == 1) {
+        std::string name = cl.files[0];
+        loadRipByName(name);
+    } else {
+        startEmptyScene();
+    }
+
+    mouse.show();
+    mouse.setReadout(-1);
+    saveGraphicsState();
+    int code = runMainLoop();
+    record::stop();
+    host::stop();
+    return code;
+}
+
+}  // namespace app

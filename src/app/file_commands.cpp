@@ -1,0 +1,75 @@
+#include "app/file_commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/drawing_state.h"
+#include "platform/dos_files.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "render/redraw.h"
+#include "render/text_data.h"
+#include "rip/rip_save.h"
+#include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
+#include "scene/scene_trailer.h"
+
+namespace app {
+
+namespace {
+bool exitWanted = false;
+}  // namespace
+
+bool exitRequested() { return exitWanted; }
+
+void newFile() {
+    scene::closeTable();
+    scene::deleteTable();
+    scene::clearTrailer();
+    scene::createTable();
+    scene::openTable();
+    bgi::cleardevice();
+    resetRipDefaults();
+}
+
+void shellToDos() {
+    bgi::restorecrtmode();
+    host::hideWindow();
+    std::string error;
+    int status = dos::runShell(&error);
+    host::showWindow();
+    int driver = bgi::EGA, mode = bgi::EGAHI;
+    bgi::initgraph(&driver, &mode, "");
+    render::redrawScene(0);
+    if (status < 0) {
+        // No terminal to hand over (started from a desktop): say so over the scene.
+        render::messageBox("Shell to DOS needs a terminal: " + error);
+    }
+}
+
+void saveFile() { rip::saveRipFile(currentFileName); }
+
+void saveAndExit() {
+    if (rip::saveRipFile(currentFileName) != 0) exitWanted = true;
+}
+
+void exitEditor() { exitWanted = true; }
+
+void redrawRun() { render::redrawScene(0); }
+
+void redrawStepwise() { render::redrawScene(-1); }
+
+int runExitSequence() {
+    toolkit::mouse().hide();
+    scene::closeTable();
+    scene::deleteTable();
+    scene::stopTableLibrary();
+    scene::unlockTableFolder();
+    scene::current().longText.clear();
+    bgi::cleardevice();
+    bgi::restorecrtmode();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+#include "app/loading.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/drawing_state.h"
+#include "platform/dos_files.h"
+#include "platform/graphics.h"
+#include "render/key_wait.h"
+#include "render/redraw.h"
+#include "rip/load_gauge.h"
+#include "rip/rip_reader.h"
+#include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
+#include "toolkit/strings.h"
+
+namespace app {
+
+namespace {
+
+std::string upperCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The file under `name`, its letters matched without regard to case.
+std::optional<std::string> openableFile(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const std::string found = dos::resolvePath(name);
+    std::FILE* file = dos::fileLength(found) < 0 ? nullptr : std::fopen(found.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::fclose(file);
+    return found;
+}
+
+// The three places a name is looked for: as given, upper-cased (with ".RIP" when it
+// has no dot), and that in the RIP folder.
+std::optional<std::string> findRipFile(std::string& name) {
+    if (auto found = openableFile(name)) {
+        currentFileName = name;
+        return found;
+    }
+    const std::string folder = ripFolder();
+    name = upperCased(name);
+    currentFileName = name;
+    if (toolkit::countText(".", name) == 0) currentFileName += ".RIP";
+    if (auto found = openableFile(currentFileName)) return found;
+    currentFileName = upperCased(folder) + currentFileName;
+    return openableFile(currentFileName);
+}
+
+void showNotFoundBox(std::string& name) {
+    toolkit::Painter& painter = toolkit::painter();
+    toolkit::mouse().hide();
+    drawScreenFrame();
+    toolkit::screen().saveScreen();
+    painter.cellPanel(9, 15, 14, 65, 1, 0, 0, 0, 0);
+    painter.textAt(10, 30, 1, "RIP file not located!");
+    painter.textAt(11, 40 - static_cast<int>(name.size()) / 2, 1, name);
+    painter.textAt(12, 28, 1, "Press any key to continue");
+    render::waitForKey();
+    name.clear();
+    toolkit::screen().restoreScreen();
+    toolkit::mouse().show();
+}
+
+void lineIn(int colour, int x0, int y0, int x1, int y1) {
+    bgi::setcolor(colour);
+    bgi::line(x0, y0, x1, y1);
+}
+
+struct FrameLine {
+    int x0, y0, x1, y1;
+};
+
+void linesIn(int colour, std::initializer_list<FrameLine> lines) {
+    for (const FrameLine& l : lines) lineIn(colour, l.x0, l.y0, l.x1, l.y1);
+}
+
+constexpr char kFramePattern[8] = {'\x80', '\x80', '\x80', '\x80', '\x80', '\x80', '\xC1', '\x7F'};
+
+void textCentredAt(int y, const std::string& text) {
+    bgi::outtextxy(320 - bgi::textwidth(text.c_str()) / 2, y, text.c_str());
+}
+
+}  // namespace
+
+std::string gaugeScale() {
+    std::string scale(1, '\xC7');
+    for (int group = 0; group < 5; ++group) {
+        if (group > 0) scale += '|';
+        scale += std::string(4, '\xFA');
+    }
+    scale += '\xB6';
+    return scale;
+}
+
+void drawScreenFrame() {
+    bgi::setwritemode(bgi::COPY_PUT);
+    bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
+    bgi::bar(0, 0, 640, 6);
+    bgi::bar(0, 6, 8, 350);
+    bgi::bar(8, 344, 640, 350);
+    bgi::bar(632, 6, 640, 344);
+    linesIn(bgi::LIGHTBLUE, {{1, 1, 638, 1}, {1, 1, 1, 349}, {7, 345, 632, 345}, {633, 6, 633, 345},
+                             {2, 2, 2, 349}, {3, 2, 636, 2}, {7, 346, 634, 346}, {634, 5, 634, 346}});
+    linesIn(bgi::LIGHTMAGENTA, {{3, 3, 635, 3}, {3, 4, 3, 348}, {5, 347, 635, 347}, {635, 4, 635, 347}});
+    linesIn(bgi::LIGHTBLUE, {{4, 4, 634, 4}, {4, 5, 4, 348}, {4, 348, 636, 348}, {637, 2, 637, 348}});
+    bgi::setfillpattern(kFramePattern, bgi::LIGHTBLUE);
+    bgi::bar(9, 7, 631, 343);
+    bgi::setfillpattern(kFramePattern, bgi::BLUE);
+}
+
+void showLoadBox(const std::string& name) {
+    resetRipDefaults();
+    bgi::graphdefaults();
+    drawScreenFrame();
+    bgi::bar(80, 135, 580, 210);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
+    saveGraphicsState();
+    toolkit::painter().panel(70, 125, 570, 210, 1, 1, 0, 0, 0);
+    restoreGraphicsState();
+    bgi::setcolor(bgi::LIGHTBLUE);
+    textCentredAt(140, "Reading in file: " + name);
+    bgi::outtextxy(212, 160, "0");
+    bgi::outtextxy(428, 160, "100");
+    bgi::outtextxy(218, 160, gaugeScale().c_str());
+    textCentredAt(180, "Quorva Vers " QUORVA_VERSION);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::RED);
+}
+
+int16_t loadRipByName(std::string& name) {
+    const std::optional<std::string> path = findRipFile(name);
+    if (!path) {
+        showNotFoundBox(name);
+        scene::createTable();
+        scene::openTable();
+        resetRipDefaults();
+        bgi::cleardevice();
+        toolkit::mouse().show();
+        return 0;
+    }
+    showLoadBox(currentFileName);
+    std::FILE* file = std::fopen(path->c_str(), "rb");
+    rip::ScreenGauge gauge;
+    if (file) {
+        rip::readRipFile(file, &gauge);
+        std::fclose(file);
+    }
+    scene::openTable();
+    render::redrawScene(0);
+    return -1;
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/main_loop.h"
+
+#include "app/app_state.h"
+#include "app/command_keys.h"
+#include "app/drawing_state.h"
+#include "app/file_commands.h"
+#include "menu/menu_bar.h"
+#include "platform/host.h"
+#include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
+
+namespace app {
+
+namespace {
+
+bool isMenuRequest(uint16_t code) {
+    // A right click arrives as Escape with the right button still in `buttons`;
+    // the Escape key itself opens nothing.
+    return code == keys::kF1 ||
+           (code == keys::kEscape && toolkit::currentMouse &&
+            toolkit::currentMouse->buttons() == toolkit::kRightButton);
+}
+
+uint16_t openMenu() {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    mouse.waitRelease();
+    saveGraphicsState();
+    uint16_t code = menu::runMenu();
+    restoreGraphicsState();
+    return code;
+}
+
+void updateTitle() {
+    static std::string shown;
+    std::string title = host::titleForFile(currentFileName);
+    if (title != shown) {
+        host::setTitle(title);
+        shown = title;
+    }
+}
+
+}  // namespace
+
+void dispatchCommand(uint16_t code) {
+    scene::clearRecord();
+    const CommandKey* entry = findCommandKey(code);
+    if (entry && entry->run) entry->run();
+}
+
+int runMainLoop() {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    uint16_t lastMenuResult = 0;
+    uint16_t code = 0;
+    bool waitForInput = true;
+    for (;;) {
+        if (waitForInput) {
+            updateTitle();
+            code = static_cast<uint16_t>(mouse.waitKeyOrClick());
+            if (code == keys::kAltX) break;
+        }
+        mouse.hide();
+        if (isMenuRequest(code)) {
+            code = openMenu();
+            lastMenuResult = code;
+        }
+        dispatchCommand(code);
+        if (exitRequested()) return runExitSequence();
+        mouse.show();
+        // A command chosen from the menu reopens the menu when it ends.
+        waitForInput = lastMenuResult == 0;
+        if (!waitForInput) code = keys::kF1;
+    }
+    return runExitSequence();
+}
+
+}  // namespace app

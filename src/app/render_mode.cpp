@@ -1,0 +1,104 @@
+// quorva --render FILE.RIP OUT.png: the editor's load (load box, reader, redraw) on
+// the headless backend, then the screen as an indexed PNG.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/loading.h"
+#include "platform/ega_adapter.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "render/key_wait.h"
+#include "render/redraw.h"
+#include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
+
+namespace app {
+
+namespace {
+
+int failWith(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "quorva: %s: %s\n", file.c_str(), reason.c_str());
+    return 1;
+}
+
+// The reason a file cannot be read, in the system's words.
+std::string unreadableReason(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::strerror(errno);
+    std::fclose(file);
+    return "cannot be read";
+}
+
+// A private folder for the scene table, removed again however the run ends.
+class PrivateTableFolder {
+public:
+    PrivateTableFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorva-render-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~PrivateTableFolder() { remove(); }
+    void remove() {
+        if (path_.empty()) return;
+        scene::closeTable();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        path_.clear();
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+PrivateTableFolder* activeFolder = nullptr;
+
+bool startGraphics(std::string* error) {
+    if (!host::start(host::Backend::Headless, host::WindowOptions{}, error)) return false;
+    int driver = bgi::EGA, mode = bgi::EGAHI;
+    bgi::initgraph(&driver, &mode, "");
+    const int result = bgi::graphresult();
+    if (result != bgi::grOk) {
+        *error = bgi::grapherrormsg(result);
+        return false;
+    }
+    toolkit::screen().setMode(toolkit::kEga640x350, 0, 0, bgi::getmaxx(), bgi::getmaxy());
+    toolkit::screen().allocateSaveArea();
+    return true;
+}
+
+}  // namespace
+
+int runRender(const std::string& ripPath, const std::string& pngPath) {
+    PrivateTableFolder folder;
+    if (folder.path().empty()) return failWith(ripPath, "no temporary folder for the scene table");
+    scene::setTableFolder(folder.path());
+    scene::setErrorLog((std::filesystem::path(folder.path()) / "QUORVA.ERR").string());
+    scene::startTableLibrary(20);
+
+    std::string error;
+    if (!startGraphics(&error)) return failWith(ripPath, error);
+    render::setAnswerWaitsAtOnce(true);
+    activeFolder = &folder;
+    render::setFatalErrorReporter([ripPath](const std::string& message) {
+        if (activeFolder) activeFolder->remove();
+        std::fprintf(stderr, "quorva: %s:%s\n", ripPath.c_str(), message.c_str());
+    });
+
+    std::string name = ripPath;
+    const bool loaded = loadRipByName(name) != 0;
+    render::setFatalErrorReporter(nullptr);
+    activeFolder = nullptr;
+    scene::stopTableLibrary();
+    folder.remove();
+    host::stop();
+    if (!loaded) return failWith(ripPath, unreadableReason(ripPath));
+    if (!ega::writePagePng(ega::visualPage(), pngPath, &error)) return failWith(pngPath, error);
+    return 0;
+}
+
+}  // namespace app

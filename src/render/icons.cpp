@@ -1,0 +1,92 @@
+#include "render/icons.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "app/config.h"
+#include "platform/dos_files.h"
+#include "platform/graphics.h"
+#include "render/executors.h"
+#include "render/record_fields.h"
+#include "render/render_state.h"
+
+namespace render {
+
+namespace {
+
+// An existing file under `path`, its name matched without regard to case.
+std::optional<std::string> existingFile(const std::string& path) {
+    const std::string found = dos::resolvePath(path);
+    if (dos::fileLength(found) < 0) return std::nullopt;
+    return found;
+}
+
+// The folder of the first ICONPATH line, ready to have a name appended; nothing
+// when QUORVA.DAT or the line is missing (or names no folder).
+std::optional<std::string> iconFolder() {
+    const std::string folder = app::iconFolderFirst();
+    if (folder.empty()) return std::nullopt;
+    return app::folderPrefix(folder);
+}
+
+bool hasDot(const std::string& name) { return name.find('.') != std::string::npos; }
+
+std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace
+
+bool isPlainIconName(const std::string& name) {
+    if (name.empty()) return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    return name.find("..") == std::string::npos;
+}
+
+std::optional<std::string> findLoadIconFile(const std::string& name) {
+    if (!isPlainIconName(name)) return std::nullopt;
+    if (auto found = existingFile(name)) return found;
+    const auto folder = iconFolder();
+    if (!folder) return std::nullopt;
+    if (auto found = existingFile(*folder + name)) return found;
+    return existingFile(*folder + name + ".ICN");
+}
+
+std::optional<std::string> findButtonIconFile(const std::string& name) {
+    if (!isPlainIconName(name)) return std::nullopt;
+    const std::string fileName = hasDot(name) ? name : name + ".ICN";
+    if (auto found = existingFile(fileName)) return found;
+    const auto folder = iconFolder();
+    if (!folder) return std::nullopt;
+    return existingFile(*folder + fileName);
+}
+
+std::vector<uint8_t> readIconFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void drawIconNotFound(int x, int y, const std::string& text) {
+    const std::string message = "Icon: " + upToNul(text) + " not found";
+    bgi::rectangle(x, y, x + 8 * static_cast<int>(message.size()) + 4, y + 11);
+    bgi::outtextxy(x + 2, y + 2, message.c_str());
+}
+
+void executeLoadIcon() {
+    const int16_t x = mega2(1), y = mega2(2), mode = mega2(3);
+    const bool toClipboard = decimalDigit(4) == 1;
+    const std::string name = upToNul(longText());
+    const auto path = findLoadIconFile(name);
+    const std::vector<uint8_t> image = path ? readIconFile(*path) : std::vector<uint8_t>();
+    if (image.empty()) {
+        drawIconNotFound(x, y, longText());
+        return;
+    }
+    if (toClipboard) {
+        const std::size_t bytes = std::min(image.size(), kClipboardImageBytes);
+        std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(bytes), clipboardImage());
+    }
+    bgi::putimage(x, y, image.data(), mode, image.size());
+}
+
+}  // namespace render

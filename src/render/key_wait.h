@@ -1,0 +1,19 @@
+// Waiting for a key while a scene is drawn or loaded: single stepping, the
+// @PAUSE@ box and the not-found box. Batch modes have nobody to press a key, so
+// they switch every such wait to be answered at once.
+#pragma once
+
+#include <cstdint>
+
+namespace render {
+
+constexpr uint16_t kKeyEnter = 0x1C0D;
+constexpr uint16_t kKeyF10 = 0x4400;
+
+void setAnswerWaitsAtOnce(bool atOnce);
+bool answerWaitsAtOnce();
+
+// bioskey(0); Enter at once when waits are answered at once.
+uint16_t waitForKey();
+
+}  // namespace render

@@ -1,0 +1,32 @@
+#include "render/record_fields.h"
+
+#include "scene/command_record.h"
+#include "scene/meganum.h"
+
+namespace render {
+
+int16_t mega2(int n) { return scene::decodeMega2(scene::current().parm[n]); }
+
+uint32_t mega4(int n) { return scene::decodeMega4(scene::current().parm[n]); }
+
+int16_t decimalDigit(int n) {
+    const std::string& text = scene::current().parm[n];
+    if (text.empty() || text[0] < '0' || text[0] > '9') return 0;
+    return static_cast<int16_t>(text[0] - '0');
+}
+
+const std::string& longText() { return scene::current().longText; }
+
+std::vector<int> pointList(int count) {
+    const std::string& text = longText();
+    const int available = static_cast<int>(text.size() / 4);
+    const int n = count < available ? count : available;
+    std::vector<int> points;
+    if (n <= 0) return points;
+    points.reserve(2 * static_cast<std::size_t>(n) + 2);
+    for (int k = 0; k < 2 * n; ++k)
+        points.push_back(scene::decodeMega2(std::string_view(text).substr(2 * static_cast<std::size_t>(k), 2)));
+    return points;
+}
+
+}  // namespace render

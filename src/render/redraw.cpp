@@ -1,0 +1,78 @@
+#include "render/redraw.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/drawing_state.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "render/executors.h"
+#include "render/key_wait.h"
+#include "render/record_fields.h"
+#include "render/render_state.h"
+#include "render/text_data.h"
+#include "render/text_window.h"
+#include "scene/command_record.h"
+
+namespace render {
+
+namespace {
+
+FatalErrorReporter reporter;
+
+// Single stepping: any key draws the next record; F10 draws all the rest.
+bool stepWanted(bool stepping) {
+    if (!stepping) return false;
+    return waitForKey() != kKeyF10;
+}
+
+}  // namespace
+
+void setFatalErrorReporter(FatalErrorReporter newReporter) { reporter = std::move(newReporter); }
+
+void endWithGraphicsError(const std::string& reason, int32_t recordNumber) {
+    bgi::closegraph();
+    // The record number tells the user which command of the scene to look at.
+    const std::string message =
+        " Graphics System Error: " + reason + " (record " + std::to_string(recordNumber) + ")";
+    // The table is closed, not deleted: the scene stays on disk.
+    scene::closeTable();
+    if (reporter)
+        reporter(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(1);
+}
+
+void executeCurrentRecord() {
+    if (renderState().ripActive)
+        executeCommand(scene::current().fcode);
+    else
+        showTextData(longText());
+}
+
+void redrawScene(int16_t step) {
+    RenderState& state = renderState();
+    state.ripActive = true;
+    const int32_t count = scene::recordCount();
+    app::resetRipDefaults();
+    bgi::cleardevice();
+    bool stepping = step != 0;
+    for (int32_t n = 1; n <= count; ++n) {
+        if (stepping) stepping = stepWanted(stepping);
+        bgi::graphresult();
+        scene::clearRecord();
+        scene::loadRecord(n);
+        executeCurrentRecord();
+        host::keepAlive();
+        // grError means the BGI was handed a value it cannot use and ignored the
+        // call; real scenes carry such values (a line thickness of 0), and they must
+        // not end the editor. Any other error still does.
+        const int error = bgi::graphresult();
+        if (error != bgi::grOk && error != bgi::grError)
+            endWithGraphicsError(bgi::grapherrormsg(error), n);
+    }
+    if (state.textWindow.active) applyTextWindow(1);
+}
+
+}  // namespace render

@@ -1,0 +1,26 @@
+// The redraw engine: replays the scene table record by record on the screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace render {
+
+// step 0 draws the whole scene; any other value waits for a key before each record
+// (F10 then draws the rest without waiting).
+void redrawScene(int16_t step);
+
+// Performs the command held in the current record (the redraw's dispatch).
+void executeCurrentRecord();
+
+// A graphics error during a redraw ends the program. The reporter prints the
+// message (it may add context, such as a batch mode's file name); the default
+// prints it on stderr.
+using FatalErrorReporter = std::function<void(const std::string& message)>;
+void setFatalErrorReporter(FatalErrorReporter reporter);
+// Closes the graphics system and the scene table (which stays on disk), reports,
+// and exits with code 1.
+[[noreturn]] void endWithGraphicsError(const std::string& reason, int32_t recordNumber);
+
+}  // namespace render

@@ -1,0 +1,60 @@
+// The renderer's persistent drawing state and the RIPscrip text window. Both live
+// for the whole run: a redraw changes only what its commands change.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace render {
+
+struct TextWindow {
+    // Corners in character cells, as the Text Window command gives them.
+    int16_t firstColumn = 0, firstRow = 0, lastColumn = 79, lastRow = 42;
+    int16_t wrap = 0;
+    int16_t sizeCode = 0;  // 0..4 select a cell size; anything else: corners are pixels
+    // Pixel box worked out by applyTextWindow.
+    int16_t left = 0, top = 0, right = 640, bottom = 350;
+    // Text cursor: pixel offsets from the box's top-left corner.
+    int16_t cursorX = 0, cursorY = 0;
+    // The row last used for text output (the scroll test looks at it).
+    int16_t outputRow = 0;
+    bool active = false;  // the frame is shown after every redraw
+};
+
+struct Point16 {
+    int16_t x = 0, y = 0;
+};
+
+struct FontStyle {
+    int16_t font = 0, direction = 0, size = 1;
+};
+
+struct Rect16 {
+    int16_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct RenderState {
+    bool ripActive = true;
+    int16_t drawColor = 0;
+    Point16 textPos;
+    FontStyle fontStyle;
+    int16_t writeMode = 0;
+    Rect16 viewport{0, 0, 640, 350};
+    bool viewportGiven = false;
+    TextWindow textWindow;
+};
+
+RenderState& renderState();
+TextWindow& textWindow();
+
+// The clipboard: one BGI image. Sized for an image of the whole screen, so no
+// capture of any region (Get Image, an icon, a scroll strip) is ever refused or cut.
+constexpr std::size_t kClipboardImageBytes = 6 + 4 * ((640 + 7) / 8) * 350;
+uint8_t* clipboardImage();
+
+// getimage of the rectangle into the clipboard, the rectangle cut to the screen
+// first (what lies off the screen holds no picture). A rectangle with its corners
+// the wrong way round, or wholly off the screen, captures nothing and returns false.
+bool captureToClipboard(int left, int top, int right, int bottom);
+
+}  // namespace render

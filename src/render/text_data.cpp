@@ -1,0 +1,212 @@
+#include "render/text_data.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "app/config.h"
+#include "platform/graphics.h"
+#include "render/key_wait.h"
+#include "render/render_state.h"
+#include "toolkit/screen_objects.h"
+#include "toolkit/strings.h"
+
+namespace render {
+
+namespace {
+
+constexpr char kCtrlT = 0x14;
+constexpr char kCtrlR = 0x12;
+constexpr char kLineFeed = 0x0A;
+constexpr char kDelete = 0x7F;
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool equalsNoCase(const std::string& a, const char* b) {
+    std::size_t k = 0;
+    for (; k < a.size() && b[k]; ++k)
+        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k])))
+            return false;
+    return k == a.size() && b[k] == 0;
+}
+
+class TextDataWriter {
+public:
+    explicit TextDataWriter(const std::string& text)
+        : text_(text.substr(0, text.find('\0'))),
+          charWidth_(bgi::textwidth("H")),
+          lineHeight_(bgi::textheight("H")) {}
+
+    void run() {
+        while (at_ < text_.size()) {
+            actOnCodes();
+            if (at_ >= text_.size()) break;
+            const char c = text_[at_];
+            if (c == kLineFeed) {
+                window().cursorX = 0;
+                window().cursorY = static_cast<int16_t>(window().cursorY + lineHeight_);
+                window().outputRow = static_cast<int16_t>(window().top + window().cursorY);
+                scrollTest();
+            } else {
+                scrollTest();
+                drawCharacter(c);
+                window().outputRow = static_cast<int16_t>(window().top + window().cursorY);
+            }
+            window().cursorX = static_cast<int16_t>(window().cursorX + charWidth_ - 1);
+            ++at_;
+        }
+    }
+
+private:
+    static TextWindow& window() { return textWindow(); }
+
+    void actOnCodes() {
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '@') {
+                if (colourCode()) continue;
+                if (wordMark_) {
+                    // The unmatched token's closing "@" is an ordinary character.
+                    wordMark_ = false;
+                    return;
+                }
+                if (wordCode()) continue;
+                wordMark_ = true;
+                return;
+            }
+            if (c == kCtrlT) {
+                removeCtrlT();
+                continue;
+            }
+            if (c == kCtrlR) {
+                removeCtrlR();
+                continue;
+            }
+            return;
+        }
+    }
+
+    bool colourCode() {
+        if (at_ + 3 >= text_.size() || text_[at_ + 3] != '@') return false;
+        const int high = hexDigitValue(text_[at_ + 1]);
+        const int low = hexDigitValue(text_[at_ + 2]);
+        if (high < 0 || low < 0) return false;
+        bgi::setcolor(low);
+        text_.erase(at_, 4);
+        return true;
+    }
+
+    // Returns true when the token at the cursor was a code (and is removed).
+    bool wordCode() {
+        const std::size_t close = text_.find('@', at_ + 1);
+        const std::size_t length = close == std::string::npos ? text_.size() - at_ : close - at_ + 1;
+        const std::string token = text_.substr(at_, length);
+        if (equalsNoCase(token, "@PAUSE@")) {
+            messageBox("@PAUSE@ found, Press a key to continue");
+        } else if (equalsNoCase(token, "@CLS@") || equalsNoCase(token, "@NOPAUSE@")) {
+            // Accepted and dropped: the window is not cleared.
+        } else if (equalsNoCase(token, "@BBS@")) {
+            if (!drawBbsName()) return false;
+        } else {
+            return false;
+        }
+        text_.erase(at_, length);
+        return true;
+    }
+
+    bool drawBbsName() {
+        const std::optional<std::string> name = app::bbsName();
+        if (!name) return false;
+        bgi::outtextxy(window().left + window().cursorX, window().top + window().cursorY,
+                       name->c_str());
+        window().cursorX =
+            static_cast<int16_t>(window().cursorX + (charWidth_ - 1) * static_cast<int>(name->size()));
+        return true;
+    }
+
+    void removeCtrlT() {
+        std::size_t length = 1;
+        if (at_ + 1 < text_.size() && text_[at_ + 1] == '1') {
+            length = 2;
+            if (!(at_ + 3 < text_.size() && text_[at_ + 3] == ' ')) length = 3;
+        }
+        text_.erase(at_, std::min(length, text_.size() - at_));
+    }
+
+    void removeCtrlR() {
+        std::size_t length = 1;
+        if (at_ + 1 < text_.size()) {
+            const unsigned char next = static_cast<unsigned char>(text_[at_ + 1]);
+            if (next >= 0x30) length = 2 + (next - 0x30);
+        }
+        text_.erase(at_, std::min(length, text_.size() - at_));
+    }
+
+    void drawCharacter(char c) {
+        const char glyph[2] = {c, 0};
+        const int x = window().left + window().cursorX;
+        const int y = window().top + window().cursorY;
+        if (c != kDelete) {
+            bgi::outtextxy(x, y, glyph);
+            return;
+        }
+        bgi::textsettingstype saved;
+        bgi::gettextsettings(&saved);
+        bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
+        bgi::outtextxy(x, y, glyph);
+        bgi::settextjustify(saved.horiz, saved.vert);
+    }
+
+    // When the last output row is within two lines of the bottom, the window's
+    // contents move up one line, strip by strip through the clipboard.
+    void scrollTest() {
+        const TextWindow& box = window();
+        const int h = lineHeight_;
+        if (box.outputRow <= box.bottom - 2 * h) return;
+        int a = box.top + h + 1;
+        int b = std::min(a + h, box.bottom - 1);
+        while (a < box.bottom - 1) {
+            if (captureToClipboard(box.left + 1, a, box.right - 1, b))
+                bgi::putimage(box.left + 1, a - h, clipboardImage(), bgi::COPY_PUT,
+                              kClipboardImageBytes);
+            a += h;
+            b = std::min(b + h, box.bottom - 1);
+        }
+        window().cursorY = static_cast<int16_t>(window().cursorY - h);
+    }
+
+    std::string text_;
+    std::size_t at_ = 0;
+    const int charWidth_;
+    const int lineHeight_;
+    bool wordMark_ = false;
+};
+
+}  // namespace
+
+void showTextData(const std::string& text) { TextDataWriter(text).run(); }
+
+void messageBox(const std::string& text) {
+    const int half = static_cast<int>(text.size()) / 2;
+    toolkit::screen().saveScreen();
+    toolkit::painter().cellPanel(20, 37 - half, 20, half + 41, 1, 0, 0, 0, 0);
+    toolkit::painter().textAt(20, 39 - half, 15, text);
+    waitForKey();
+    toolkit::screen().restoreScreen();
+}
+
+std::string withBbsName(const std::string& text) {
+    if (text.find("@BBS@") == std::string::npos) return text;
+    const std::optional<std::string> name = app::bbsName();
+    if (!name) return text;
+    std::string result = text;
+    toolkit::replaceFirstNoCase(result, "@BBS@", *name);
+    return result;
+}
+
+}  // namespace render

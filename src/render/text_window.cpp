@@ -1,0 +1,96 @@
+#include "render/text_window.h"
+
+#include "app/app_state.h"
+#include "platform/graphics.h"
+#include "render/record_fields.h"
+#include "render/render_state.h"
+
+namespace render {
+
+namespace {
+
+struct CellSize {
+    int16_t width, height;
+};
+constexpr CellSize kCellSizes[5] = {{8, 8}, {7, 8}, {8, 14}, {7, 14}, {16, 14}};
+
+bool anyCornerSet(const TextWindow& window) {
+    return window.firstColumn > 0 || window.firstRow > 0 || window.lastColumn > 0 ||
+           window.lastRow > 0;
+}
+
+}  // namespace
+
+void applyTextWindow(int16_t frameColor) {
+    TextWindow& window = textWindow();
+    int c0 = window.firstColumn, r0 = window.firstRow;
+    int c1 = window.lastColumn + 1, r1 = window.lastRow + 1;
+    if (c0 > 0) --c0;
+    if (r0 > 0) --r0;
+    if (window.sizeCode >= 0 && window.sizeCode <= 4) {
+        const CellSize cell = kCellSizes[window.sizeCode];
+        c0 *= cell.width;
+        c1 *= cell.width;
+        r0 *= cell.height;
+        r1 *= cell.height;
+    }
+    window.left = static_cast<int16_t>(c0 + 2);
+    window.top = static_cast<int16_t>(r0);
+    window.right = static_cast<int16_t>(c1);
+    window.bottom = static_cast<int16_t>(r1);
+
+    bgi::linesettingstype saved;
+    bgi::getlinesettings(&saved);
+    if (frameColor >= 0) {
+        bgi::setcolor(frameColor);
+        bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
+        bgi::rectangle(window.left, window.top, window.right, window.bottom);
+    }
+    bgi::setcolor(renderState().drawColor);
+    bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
+}
+
+void executeTextWindow() {
+    TextWindow& window = textWindow();
+    window.firstColumn = mega2(1);
+    window.firstRow = mega2(2);
+    window.lastColumn = mega2(3);
+    window.lastRow = mega2(4);
+    window.wrap = decimalDigit(5);
+    window.sizeCode = decimalDigit(6);
+    if (anyCornerSet(window)) {
+        applyTextWindow(-1);
+        window.active = true;
+    } else {
+        window.active = false;
+    }
+}
+
+void eraseWindow() {
+    const TextWindow& window = textWindow();
+    if (!anyCornerSet(window)) return;
+    applyTextWindow(0);
+    bgi::viewporttype before;
+    bgi::getviewsettings(&before);
+    bgi::setviewport(window.left + 1, window.top + 1, window.right - 1, window.bottom - 1, 1);
+    bgi::clearviewport();
+    bgi::setviewport(before.left, before.top, before.right, before.bottom, before.clip);
+}
+
+void resetWindows() {
+    RenderState& state = renderState();
+    state.viewport = {0, 0, static_cast<int16_t>(app::screenWidth),
+                      static_cast<int16_t>(app::screenHeight)};
+    TextWindow& window = state.textWindow;
+    if (window.active) applyTextWindow(0);
+    window.firstColumn = 0;
+    window.lastColumn = 80;
+    window.firstRow = 0;
+    window.lastRow = 25;
+    window.cursorX = 0;
+    window.cursorY = 0;
+    window.right = static_cast<int16_t>(app::screenWidth);
+    window.bottom = 350;
+}
+
+}  // namespace render

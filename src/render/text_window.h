@@ -1,0 +1,17 @@
+// The RIPscrip text window on screen: its pixel box and frame, and the commands
+// that erase and reset it.
+#pragma once
+
+#include <cstdint>
+
+namespace render {
+
+// Works out the text window's pixel box from its corners; with frameColor 0 or
+// more also draws its frame (centre-line style) in that colour.
+void applyTextWindow(int16_t frameColor);
+
+void executeTextWindow();  // w
+void eraseWindow();        // e
+void resetWindows();       // *
+
+}  // namespace render
