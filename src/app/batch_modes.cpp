@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/dos_paths.h"
+#include "platform/dos_files.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_save.h"
 #include "scene/command_record.h"
@@ -63,12 +63,7 @@ bool loadScene(const std::string& ripPath, const PrivateTable& table) {
         fail(ripPath, "no temporary folder for the scene table");
         return false;
     }
-    std::string path = dos::findNoCase(ripPath);
-    if (path.empty()) {
-        fail(ripPath, std::strerror(ENOENT));
-        return false;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(dos::resolvePath(ripPath).c_str(), "rb");
     if (!file) {
         fail(ripPath, std::strerror(errno));
         return false;
@@ -115,7 +110,7 @@ int runList(const std::string& ripPath) {
 int runConvert(const std::string& inPath, const std::string& outPath) {
     PrivateTable table;
     if (!loadScene(inPath, table)) return 1;
-    switch (rip::writeRipFile(dos::targetNoCase(outPath))) {
+    switch (rip::writeRipFile(dos::resolvePath(outPath))) {
         case rip::FileWrite::Done:
             return 0;
         case rip::FileWrite::CannotOpen:

@@ -1,9 +1,10 @@
 #include "app/config.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
-#include "platform/dos_paths.h"
+#include "platform/dos_files.h"
 
 namespace app {
 
@@ -18,9 +19,7 @@ enum class Pick { First, Last };
 // Calls `visit` with every piece of the settings file until it returns false.
 template <typename Visit>
 void forEachPiece(Visit visit) {
-    std::string path = dos::findNoCase(kSettingsFileName);
-    if (path.empty()) return;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(dos::resolvePath(kSettingsFileName).c_str(), "rb");
     if (!file) return;
     std::string piece;
     bool more = true;
@@ -88,15 +87,22 @@ bool backupOn() {
 
 std::optional<std::string> bbsName() { return keyValue("@BBS@", Pick::First); }
 
-std::vector<std::string> printerCandidates() {
-    std::optional<std::string> value = keyValue("PRINTER", Pick::Last);
-    if (value && !value->empty() && value->back() == '\n') value->pop_back();
-    if (value && !value->empty()) return {dos::toHostPath(*value)};
-    return {"/dev/usb/lp0", "/dev/lp0"};
+std::string printerSetting() {
+    std::string value = keyValue("PRINTER", Pick::Last).value_or("");
+    if (!value.empty() && value.back() == '\n') value.pop_back();
+    return hostPathOf(value);
+}
+
+std::string hostPathOf(const std::string& dosName) {
+    std::string path = dosName;
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) path.erase(0, 2);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
 }
 
 std::string folderPrefix(const std::string& folderValue) {
-    std::string prefix = dos::toHostPath(folderValue);
+    std::string prefix = hostPathOf(folderValue);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     return prefix;
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace app {
 
@@ -27,13 +26,18 @@ bool backupOn();
 std::optional<std::string> bbsName();
 
 // PRINTER: the device or file that receives print-screen output, from the last
-// PRINTER line (line feed removed); without one the usual printer devices in the
-// order to try.
-std::vector<std::string> printerCandidates();
+// PRINTER line (line feed removed); empty when there is none (dos::PrinterPort
+// then tries the usual printer devices).
+std::string printerSetting();
+
+// A DOS-style name as a host name: the drive letter dropped (drives do not exist
+// here) and backslashes as "/" ("C:\RIP\DEMO.RIP" -> "/RIP/DEMO.RIP").
+std::string hostPathOf(const std::string& dosName);
 
 // A folder value as a host path prefix that a file name can be appended to:
-// drive letter dropped, backslashes as "/", a final "/" added when missing.
-// The empty value (the current folder) stays empty.
+// hostPathOf the value, with a final "/" added when missing (a last line without
+// line feed gives a value without its backslash). The empty value (the current
+// folder) stays empty.
 std::string folderPrefix(const std::string& folderValue);
 
 }  // namespace app

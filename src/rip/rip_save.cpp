@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "app/config.h"
-#include "platform/dos_paths.h"
+#include "platform/keyboard.h"
+#include "platform/dos_files.h"
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
+#include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
 
 namespace rip {
@@ -49,6 +51,37 @@ mode_t modeForTarget(const std::string& path) {
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+constexpr int kEscapeKey = 0x011B;
+
+// The name prompt and the message box over the saved screen.
+class ScreenSaveDialogs : public SaveDialogs {
+public:
+    std::string askName(const std::string& proposed) override {
+        toolkit::screen().saveScreen();
+        drawBox();
+        toolkit::painter().textAt(10, 31, 1, "File name to save?");
+        // A name longer than the 40-character field is kept whole (it runs past
+        // the box): cutting it would save somewhere else than proposed.
+        std::string name = proposed;
+        toolkit::painter().editLine(12, 20, 1, 40, true, name);
+        toolkit::screen().restoreScreen();
+        return name;
+    }
+
+    bool cancelAfter(const char* message) override {
+        toolkit::screen().saveScreen();
+        drawBox();
+        toolkit::painter().textAt(10, 28, 1, message);
+        toolkit::painter().textAt(11, 18, 1, "Press <ESC> to cancel or any key to continue.");
+        int key = bios::bioskey(0);
+        toolkit::screen().restoreScreen();
+        return key == kEscapeKey;
+    }
+
+private:
+    static void drawBox() { toolkit::painter().cellPanel(9, 15, 14, 65, 1, 0, 0, 0, 0); }
+};
 
 }  // namespace
 
@@ -99,10 +132,10 @@ int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
         std::string typed = dialogs.askName(proposed);
         if (typed.empty()) return 0;
         typed = withRipExtension(typed);
-        std::string target = dos::targetNoCase(dos::toHostPath(typed));
+        std::string target = dos::resolvePath(app::hostPathOf(typed));
         // The backup is made only once the new file is complete, so a failed
         // save leaves the old file where it was.
-        std::string backupPath = backup ? dos::targetNoCase(backupNameOf(target)) : std::string();
+        std::string backupPath = backup ? dos::resolvePath(backupNameOf(target)) : std::string();
         switch (writeRipFile(target, backupPath)) {
             case FileWrite::Done:
                 return 1;
@@ -115,6 +148,11 @@ int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
                 break;
         }
     }
+}
+
+int saveRipFile(const std::string& name) {
+    ScreenSaveDialogs dialogs;
+    return saveRipFile(name, dialogs);
 }
 
 }  // namespace rip

@@ -108,12 +108,12 @@ TEST(Config, SettingsFileNameIgnoresCase) {
     EXPECT_EQ(app::ripFolder(), "low\\");
 }
 
-TEST(Config, PrinterIsConfiguredOrTheUsualDevices) {
+TEST(Config, PrinterIsTheLastPrinterLine) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
-    EXPECT_EQ(app::printerCandidates(), (std::vector<std::string>{"/dev/usb/lp0", "/dev/lp0"}));
-    writeFile("QUORVA.DAT", "PRINTER /tmp/print.out\n");
-    EXPECT_EQ(app::printerCandidates(), std::vector<std::string>{"/tmp/print.out"});
+    EXPECT_EQ(app::printerSetting(), "");
+    writeFile("QUORVA.DAT", "PRINTER /dev/lp1\nPRINTER C:\\OUT\\PRINT.TXT\n");
+    EXPECT_EQ(app::printerSetting(), "/OUT/PRINT.TXT");
 }
 
 TEST(Config, FolderPrefixMakesAHostPath) {
@@ -125,6 +125,16 @@ TEST(Config, FolderPrefixMakesAHostPath) {
         {"/home/me/rip", "/home/me/rip/"},
     };
     for (const auto& [value, prefix] : cases) EXPECT_EQ(app::folderPrefix(value), prefix) << value;
+}
+
+TEST(Config, HostPathDropsTheDriveAndTurnsBackslashes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\RIP\\DEMO.RIP", "/RIP/DEMO.RIP"},
+        {"ICONS\\STAR.ICN", "ICONS/STAR.ICN"},
+        {"demo.rip", "demo.rip"},
+        {"1:x", "1:x"},  // only a letter is a drive
+    };
+    for (const auto& [name, path] : cases) EXPECT_EQ(app::hostPathOf(name), path) << name;
 }
 
 }  // namespace

@@ -1,0 +1,377 @@
+#include "toolkit/file_picker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "platform/dos_files.h"
+#include "platform/graphics.h"
+#include "toolkit/screen_objects.h"
+#include "toolkit/small_panels.h"
+#include "toolkit/strings.h"
+#include "tools/pointer_tracking.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr int kLabelColour = bgi::BLUE;
+constexpr int kRowCount = 10;
+constexpr int kFirstRow = 7;
+constexpr int kListCol = 31;
+constexpr int kListWidth = 14;
+constexpr int kPathRow = 29;
+constexpr int kFilterRow = 32;
+constexpr int kNameRow = 35;
+constexpr int kFieldCol = 20;
+constexpr int kPathWidth = 55;
+constexpr int kFilterWidth = 12;
+constexpr int kPageStep = 9;
+constexpr int kThumbHeight = 8;
+constexpr int kTrackTop = 54;
+constexpr int kTrackBottom = 191;
+constexpr int kThumbLowest = 184;
+constexpr int kThumbTravel = 130;
+constexpr char kBell = 7;
+const char* const kAnyFile = "*.*";
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// A drive letter means nothing here; "C:\ICONS" is the folder "/ICONS".
+std::string withoutDrive(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+        return path.substr(2);
+    }
+    return path;
+}
+
+std::string withTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// An absolute, tidy folder path ending in "/"; a relative one is taken from
+// `base`. Names are matched without regard to case, as on DOS.
+std::string folderPath(const std::string& typed, const std::string& base) {
+    std::string path = withSlashes(withoutDrive(typed));
+    if (path.empty() || path[0] != '/') path = withTrailingSlash(base) + path;
+    path = std::filesystem::path(path).lexically_normal().string();
+    return withTrailingSlash(dos::resolvePath(path));
+}
+
+std::string parentFolder(const std::string& folder) {
+    if (folder.size() <= 1) return folder;
+    const size_t cut = folder.rfind('/', folder.size() - 2);
+    return cut == std::string::npos ? folder : folder.substr(0, cut + 1);
+}
+
+// The end of a long text, as much as the field shows.
+std::string tailForField(const std::string& text, int width) {
+    const size_t fits = static_cast<size_t>(width);
+    return text.size() <= fits ? text : text.substr(text.size() - fits);
+}
+
+struct Picker {
+    std::string folder;
+    std::string filter;
+    std::string namePrefix;
+    std::vector<std::string> entries;
+    size_t top = 0;
+
+    void rebuild() {
+        entries.clear();
+        listPickerEntries(folder, namePrefix + filter, &entries);
+        top = 0;
+    }
+};
+
+PixelRect rect(int x0, int y0, int x1, int y1) {
+    return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
+            static_cast<int16_t>(y1)};
+}
+
+PixelRect rowRect(int i) { return rect(236, 44 + 16 * i, 354, 58 + 16 * i); }
+const PixelRect kUpButton = rect(362, 43, 372, 53);
+const PixelRect kDownButton = rect(362, 192, 372, 203);
+const PixelRect kPathField = rect(148, 220, 594, 234);
+const PixelRect kFilterField = rect(148, 244, 594, 258);
+const PixelRect kNameField = rect(148, 268, 594, 282);
+const PixelRect kCancelButton = rect(268, 300, 360, 312);
+
+int thumbTop(size_t top, size_t count) {
+    double d = count < static_cast<size_t>(kPageStep) ? 1.0 : static_cast<double>(count - 9);
+    if (d == 0) d = 1.0;
+    const int y = static_cast<int>(static_cast<double>(top) / d * kThumbTravel + kTrackTop);
+    return std::min(y, kThumbLowest);
+}
+
+enum class Area {
+    None, Row, Up, Down, Path, Filter, Name, Cancel, Thumb, TrackAbove, TrackBelow,
+};
+
+Area areaAt(int x, int y, const Picker& p, int* row) {
+    for (int i = 0; i < kRowCount; ++i) {
+        if (strictlyInside(rowRect(i), x, y)) {
+            *row = i;
+            return Area::Row;
+        }
+    }
+    if (strictlyInside(kUpButton, x, y)) return Area::Up;
+    if (strictlyInside(kDownButton, x, y)) return Area::Down;
+    if (strictlyInside(kPathField, x, y)) return Area::Path;
+    if (strictlyInside(kFilterField, x, y)) return Area::Filter;
+    if (strictlyInside(kNameField, x, y)) return Area::Name;
+    if (strictlyInside(kCancelButton, x, y)) return Area::Cancel;
+    const int thumb = thumbTop(p.top, p.entries.size());
+    if (strictlyInside(rect(362, thumb, 372, thumb + kThumbHeight - 1), x, y)) return Area::Thumb;
+    if (strictlyInside(rect(362, kTrackTop, 372, thumb), x, y)) return Area::TrackAbove;
+    if (strictlyInside(rect(362, thumb + kThumbHeight - 1, 372, kTrackBottom), x, y)) {
+        return Area::TrackBelow;
+    }
+    return Area::None;
+}
+
+void fillTriangle(int ax, int ay, int bx, int by, int cx, int cy) {
+    const int points[] = {ax, ay, bx, by, cx, cy};
+    bgi::setcolor(bgi::WHITE);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
+    bgi::fillpoly(3, points);
+}
+
+void drawScrollBar(const Picker& p) {
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
+    bgi::bar(kUpButton.x0, kUpButton.y0, kUpButton.x1, kUpButton.y1);
+    fillTriangle(364, 45, 370, 45, 367, 51);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
+    bgi::bar(kDownButton.x0, kDownButton.y0, kDownButton.x1, kDownButton.y1);
+    fillTriangle(364, 201, 370, 201, 367, 195);
+    bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
+    bgi::bar(362, kTrackTop, 372, kTrackBottom);
+    const int thumb = thumbTop(p.top, p.entries.size());
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
+    bgi::bar(362, thumb, 372, thumb + kThumbHeight - 1);
+}
+
+void drawList(const Picker& p) {
+    Painter& painter = toolkit::painter();
+    for (int i = 0; i < kRowCount; ++i) {
+        const size_t index = p.top + static_cast<size_t>(i);
+        const std::string text =
+            index < p.entries.size() ? p.entries[index].substr(0, kListWidth) : std::string();
+        painter.drawField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
+    }
+    drawScrollBar(p);
+}
+
+void drawFields(const Picker& p) {
+    Painter& painter = toolkit::painter();
+    painter.drawField(kPathRow, kFieldCol, kLabelColour, kPathWidth,
+                      tailForField(p.folder, kPathWidth));
+    painter.drawField(kFilterRow, kFieldCol, kLabelColour, kFilterWidth, p.filter);
+    painter.drawField(kNameRow, kFieldCol, kLabelColour, kPathWidth, "");
+}
+
+void drawDialog(const Picker& p, const std::string& title) {
+    Painter& painter = toolkit::painter();
+    painter.panel(30, 25, 610, 325, 1, 0, 1, 0, 0);
+    painter.textAt(5, 39 - static_cast<int>(title.size()) / 2, kLabelColour, title);
+    painter.panel(224, 35, 384, 211, 0, 1, 0, 0, 0);
+    painter.textAt(kPathRow, 9, kLabelColour, "File Path:");
+    painter.textAt(kFilterRow, 7, kLabelColour, "File Filter:");
+    painter.textAt(kNameRow, 9, kLabelColour, "File Name:");
+    painter.cellPanel(39, 35, 39, 45, 1, 0, 0, 1, 0);
+    painter.textAt(39, 37, bgi::BLACK, "Cancel");
+    drawFields(p);
+    drawList(p);
+}
+
+// The field starts with the folder when it fits; a longer folder cannot be
+// edited in a 55-character field, so the user types a new one instead.
+std::string folderForField(const std::string& folder) {
+    return folder.size() <= static_cast<size_t>(kPathWidth) ? folder : std::string();
+}
+
+void editFolder(Picker& p) {
+    std::string text = folderForField(p.folder);
+    painter().editLine(kPathRow, kFieldCol, kLabelColour, kPathWidth, true, text);
+    if (!text.empty()) p.folder = folderPath(text, p.folder);
+    p.namePrefix.clear();
+    p.rebuild();
+    drawFields(p);
+    drawList(p);
+}
+
+void editFilter(Picker& p) {
+    painter().editLine(kFilterRow, kFieldCol, kLabelColour, kFilterWidth, true, p.filter);
+    if (p.filter.empty()) p.filter = kAnyFile;
+    p.namePrefix.clear();
+    p.rebuild();
+    drawFields(p);
+    drawList(p);
+}
+
+// A typed name without a folder is taken from the current folder.
+std::optional<std::string> typeName(Picker& p) {
+    std::string text = folderForField(p.folder);
+    painter().editLine(kNameRow, kFieldCol, kLabelColour, kPathWidth, true, text);
+    std::string path = withSlashes(withoutDrive(text));
+    if (!path.empty() && path[0] != '/') path = p.folder + path;
+    path = dos::resolvePath(path);
+    if (!path.empty() && isRegularFile(path)) return path;
+    beep(kBell);
+    p.rebuild();
+    drawFields(p);
+    drawList(p);
+    return std::nullopt;
+}
+
+struct ClickResult {
+    bool done = false;
+    std::optional<std::string> path;
+};
+
+ClickResult chooseRow(Picker& p, int row) {
+    const size_t index = p.top + static_cast<size_t>(row);
+    if (index >= p.entries.size()) return {};
+    const std::string& entry = p.entries[index];
+    if (entry[0] == kParentMark) {
+        p.folder = parentFolder(p.folder);
+    } else if (entry[0] == kFolderMark) {
+        p.folder += entry.substr(1);
+    } else {
+        return {true, p.folder + entry};
+    }
+    p.namePrefix.clear();
+    p.rebuild();
+    drawFields(p);
+    drawList(p);
+    return {};
+}
+
+ClickResult actOnClick(Picker& p, int x, int y) {
+    int row = 0;
+    switch (areaAt(x, y, p, &row)) {
+    case Area::Row:
+        return chooseRow(p, row);
+    case Area::Up:
+        if (p.top > 0) {
+            --p.top;
+            drawList(p);
+        }
+        return {};
+    case Area::Down:
+        if (p.top + kRowCount < p.entries.size()) {
+            ++p.top;
+            drawList(p);
+        }
+        return {};
+    case Area::Path:
+        editFolder(p);
+        return {};
+    case Area::Filter:
+        editFilter(p);
+        return {};
+    case Area::Name: {
+        std::optional<std::string> path = typeName(p);
+        return {path.has_value(), path};
+    }
+    case Area::Cancel:
+        return {true, std::nullopt};
+    case Area::TrackAbove:
+        if (p.top > 0) {
+            p.top = p.top >= static_cast<size_t>(kPageStep) ? p.top - kPageStep : 0;
+            drawList(p);
+        }
+        return {};
+    case Area::TrackBelow:
+        if (p.top + kPageStep <= p.entries.size()) {
+            p.top += kPageStep;
+            drawList(p);
+        }
+        return {};
+    case Area::Thumb:
+    case Area::None:
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+PickerStart pickerStart(const std::string& startPath) {
+    const std::string path = withSlashes(withoutDrive(startPath));
+    const std::string here = dos::currentFolder();
+    const size_t slash = path.rfind('/');
+    PickerStart start;
+    if (slash == std::string::npos) {
+        start.folder = withTrailingSlash(here);
+        start.namePrefix = path;
+    } else {
+        start.folder = folderPath(path.substr(0, slash + 1), here);
+        start.namePrefix = path.substr(slash + 1);
+    }
+    start.folderExists = isDirectory(start.folder);
+    return start;
+}
+
+bool listPickerEntries(const std::string& folder, const std::string& pattern,
+                       std::vector<std::string>* entries) {
+    dos::DirectoryListing listing;
+    if (!dos::listDirectory(folder, pattern, &listing)) return false;
+    for (const std::string& name : listing.folders) {
+        if (entries->size() >= kMaxPickerEntries) break;
+        entries->push_back(name == ".." ? std::string(1, kParentMark) + "../"
+                                        : std::string(1, kFolderMark) + name + "/");
+    }
+    for (const std::string& name : listing.files) {
+        if (entries->size() >= kMaxPickerEntries) break;
+        entries->push_back(name);
+    }
+    std::sort(entries->begin(), entries->end());
+    return true;
+}
+
+std::optional<std::string> pickFile(const std::string& startPath, const std::string& filter,
+                                    const std::string& title) {
+    const PickerStart start = pickerStart(startPath);
+    if (!start.folderExists) return std::nullopt;
+    Picker p;
+    p.folder = start.folder;
+    p.filter = filter.empty() ? kAnyFile : filter;
+    p.namePrefix = start.namePrefix;
+    if (!listPickerEntries(p.folder, p.namePrefix + p.filter, &p.entries) || p.entries.empty()) {
+        return std::nullopt;
+    }
+    // The prefix narrows the first listing only.
+    p.namePrefix.clear();
+
+    Mouse& m = mouse();
+    drawDialog(p, title);
+    ClickResult result;
+    while (!result.done) {
+        m.show();
+        int x = 0, y = 0;
+        const int button = tools::waitClick(x, y, false);
+        m.hide();
+        result = button == kRightButton ? ClickResult{true, std::nullopt} : actOnClick(p, x, y);
+        m.waitRelease();
+    }
+    m.clearButtonCounts();
+    return result.path;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,131 @@
+// The batch modes as a user runs them: the built program on real files.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readBytes;
+using testing_support::TempFolder;
+
+struct ProgramRun {
+    int exitCode;
+    std::string out, err;
+};
+
+// Runs a shell command line in `folder`, capturing standard output and error.
+ProgramRun run(const std::string& folder, const std::string& commandLine) {
+    std::string errFile = folder + "/stderr.txt";
+    std::string full = "cd '" + folder + "' && " + commandLine + " 2>'" + errFile + "'";
+    ProgramRun result{-1, "", ""};
+    if (std::FILE* pipe = popen(full.c_str(), "r")) {
+        char chunk[4096];
+        size_t n;
+        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, n);
+        int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    result.err = readBytes(errFile);
+    std::remove(errFile.c_str());
+    return result;
+}
+
+std::string quorva(const std::string& args) { return std::string("'") + QUORVA_BINARY + "' " + args; }
+
+const std::string kScene = "!|L0000HR9P|c0F|THi\r\nHello\r\n|1K|k12\r\n";
+const std::string kListed = "Line:  0, 0, 639, 349\nColor:  White\nText:  Hi\nText data:  Hello\nKill Mouse Fields:\nUnknown:  k12\n";
+
+TEST(BatchModes, ListPrintsEachDescriptionAndLeavesNoTableBehind) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    ProgramRun r = run(folder.path(), quorva("--list scene.rip"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, kListed);
+    EXPECT_FALSE(fs::exists(folder.file("QUORVA.DBF")));
+    EXPECT_FALSE(fs::exists(folder.file("QUORVA.DBT")));
+    // The name is found without regard to case, as on DOS.
+    EXPECT_EQ(run(folder.path(), quorva("--list SCENE.RIP")).out, kListed);
+}
+
+TEST(BatchModes, ConvertWritesTheSceneBack) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene + "\x1aSAUCE00");
+    folder.write("empty.rip", "");
+    ProgramRun r = run(folder.path(), quorva("--convert scene.rip out.rip"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readBytes(folder.file("out.rip")), "!|L0000HR9P|c0F|THi\r\nHello\r\n!|1K|k12\x1aSAUCE00");
+    EXPECT_EQ(run(folder.path(), quorva("--convert empty.rip empty-out.rip")).exitCode, 0);
+    EXPECT_TRUE(fs::exists(folder.file("empty-out.rip")));
+    EXPECT_EQ(readBytes(folder.file("empty-out.rip")), "");
+}
+
+TEST(BatchModes, UnreadableInputOrOutputIsOneLineAndExitCodeOne) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    fs::create_directory(folder.file("adir"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"--list missing.rip", "missing.rip"},
+        {"--convert missing.rip out.rip", "missing.rip"},
+        {"--table missing.rip .", "missing.rip"},
+        {"--list adir", "adir"},
+        {"--convert scene.rip nowhere/out.rip", "nowhere/out.rip"},
+        {"--table scene.rip nowhere", "nowhere"},
+    };
+    for (const auto& [args, named] : cases) {
+        ProgramRun r = run(folder.path(), quorva(args));
+        EXPECT_EQ(r.exitCode, 1) << args;
+        EXPECT_EQ(r.out, "") << args;
+        ASSERT_FALSE(r.err.empty()) << args;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << args << ": " << r.err;
+        EXPECT_NE(r.err.find(named), std::string::npos) << args << ": " << r.err;
+    }
+}
+
+// The first python3 that has dbfread (the Debian one may not be first on PATH).
+std::string pythonWithDbfread() {
+    for (const char* python : {"/usr/bin/python3", "python3"})
+        if (std::system((std::string(python) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0) return python;
+    return {};
+}
+
+TEST(BatchModes, TableIsReadByDbfreadWithTheSameRecordsAsList) {
+    const std::string python = pythonWithDbfread();
+    if (python.empty()) GTEST_SKIP() << "python3 with dbfread (python3-dbfread) is not installed";
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    fs::create_directory(folder.file("out"));
+    ProgramRun r = run(folder.path(), quorva("--table scene.rip out"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    folder.write("read.py",
+                 "import sys, dbfread\n"
+                 "t = dbfread.DBF(sys.argv[1], encoding='latin-1', char_decode_errors='strict')\n"
+                 "names = [f.name.lower() for f in t.fields]\n"
+                 "assert names == ['fcode'] + ['parm%d' % i for i in range(1, 17)] + ['descrip', 'lparm'], names\n"
+                 "for rec in t:\n"
+                 "    sys.stdout.buffer.write((rec['descrip'] + '|' + rec['fcode'] + '|' + (rec['lparm'] or '').replace('\\n', '/')"
+                 " + '\\n').encode('latin-1'))\n");
+    ProgramRun peer = run(folder.path(), python + " read.py out/QUORVA.DBF");
+    ASSERT_EQ(peer.exitCode, 0) << peer.err;
+    EXPECT_EQ(peer.out,
+              "Line:  0, 0, 639, 349|L|\n"
+              "Color:  White|c|\n"
+              "Text:  Hi|T|Hi\n"
+              "Text data:  Hello|TX|Hello/\n"
+              "Kill Mouse Fields:|1K|\n"
+              "Unknown:  k12|??|k12\n");
+    std::string descriptions;
+    for (size_t at = 0; at < peer.out.size(); at = peer.out.find('\n', at) + 1)
+        descriptions += peer.out.substr(at, peer.out.find('|', at) - at) + "\n";
+    EXPECT_EQ(descriptions, run(folder.path(), quorva("--list scene.rip")).out);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "rip/rip_save.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+
+#include "platform/ega_adapter.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "rip_fixture.h"
+#include "toolkit/screen_objects.h"
+#include "support/current_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readBytes;
+
+// Answers the name prompt from a list and records what was shown.
+class ScriptedDialogs : public rip::SaveDialogs {
+public:
+    ScriptedDialogs(std::deque<std::string> names, std::deque<bool> escapes = {})
+        : names_(std::move(names)), escapes_(std::move(escapes)) {}
+    std::string askName(const std::string& proposed) override {
+        proposed_.push_back(proposed);
+        if (names_.empty()) return "";
+        std::string name = names_.front();
+        names_.pop_front();
+        return name;
+    }
+    bool cancelAfter(const char* message) override {
+        messages_.push_back(message);
+        if (escapes_.empty()) return true;
+        bool escape = escapes_.front();
+        escapes_.pop_front();
+        return escape;
+    }
+    std::vector<std::string> proposed_, messages_;
+
+private:
+    std::deque<std::string> names_;
+    std::deque<bool> escapes_;
+};
+
+class SaveTest : public RipTest {
+protected:
+    void SetUp() override {
+        RipTest::SetUp();
+        inside_ = std::make_unique<testing_support::CurrentFolder>(files.path());
+        read("!|L00001111|c0F\n");  // a scene of two records, table open
+        sceneBytes = write();
+    }
+    void TearDown() override {
+        inside_.reset();
+        RipTest::TearDown();
+    }
+    static void put(const std::string& name, const std::string& bytes) {
+        fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+
+    testing_support::TempFolder files;
+    std::string sceneBytes;
+
+private:
+    std::unique_ptr<testing_support::CurrentFolder> inside_;
+};
+
+TEST_F(SaveTest, EmptySceneIsSavedWithoutAsking) {
+    read("");
+    ScriptedDialogs dialogs({"PIC"});
+    EXPECT_EQ(rip::saveRipFile("DEMO.RIP", dialogs), 1);
+    EXPECT_TRUE(dialogs.proposed_.empty());
+    EXPECT_FALSE(fs::exists("PIC.RIP"));
+}
+
+TEST_F(SaveTest, TypedNameGetsRipAppendedUnlessItHasADot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIC", "PIC.RIP"},
+        {"pic.txt", "pic.txt"},
+        {"v1.2/PIC", "v1.2/PIC"},  // a "." in a folder name counts too
+    };
+    fs::create_directory("v1.2");
+    for (const auto& [typed, file] : cases) {
+        ScriptedDialogs dialogs({typed});
+        EXPECT_EQ(rip::saveRipFile("DEMO.RIP", dialogs), 1) << typed;
+        EXPECT_EQ(dialogs.proposed_, std::vector<std::string>{"DEMO.RIP"});
+        EXPECT_EQ(readBytes(file), sceneBytes) << typed;
+    }
+}
+
+TEST_F(SaveTest, EmptyNameProposesTheRipFolderAndEmptyAnswerCancels) {
+    put("QUORVA.DAT", "RIPPATH C:\\SCENES\n");
+    ScriptedDialogs dialogs({""});
+    EXPECT_EQ(rip::saveRipFile("", dialogs), 0);
+    EXPECT_EQ(dialogs.proposed_, std::vector<std::string>{"C:\\SCENES\\"});
+}
+
+TEST_F(SaveTest, FolderAndNameAreFoundWithoutRegardToCase) {
+    fs::create_directory("scenes");
+    put("scenes/pic.rip", "old");
+    ScriptedDialogs dialogs({"SCENES\\PIC"});
+    EXPECT_EQ(rip::saveRipFile("", dialogs), 1);
+    EXPECT_EQ(readBytes("scenes/pic.rip"), sceneBytes);
+    EXPECT_FALSE(fs::exists("scenes/PIC.RIP"));
+}
+
+TEST_F(SaveTest, BackupKeepsThePreviousFile) {
+    put("QUORVA.DAT", "BACKUP Y\n");
+    put("PIC.RIP", "previous");
+    put("PIC.BAK", "older");
+    ScriptedDialogs dialogs({"PIC"});
+    EXPECT_EQ(rip::saveRipFile("", dialogs), 1);
+    EXPECT_EQ(readBytes("PIC.RIP"), sceneBytes);
+    EXPECT_EQ(readBytes("PIC.BAK"), "previous");  // an older backup is replaced
+}
+
+TEST_F(SaveTest, NoBackupWhenSwitchedOffOrNothingToKeep) {
+    put("QUORVA.DAT", "BACKUP N\n");
+    put("OLD.RIP", "previous");
+    ScriptedDialogs off({"OLD"});
+    EXPECT_EQ(rip::saveRipFile("", off), 1);
+    EXPECT_FALSE(fs::exists("OLD.BAK"));
+    put("QUORVA.DAT", "BACKUP Y\n");
+    ScriptedDialogs fresh({"NEW"});
+    EXPECT_EQ(rip::saveRipFile("", fresh), 1);
+    EXPECT_FALSE(fs::exists("NEW.BAK"));
+}
+
+TEST_F(SaveTest, UnopenableNameAsksAgainWithAnEmptyName) {
+    fs::create_directory("FOLDER.RIP");  // a folder cannot be written as a file
+    ScriptedDialogs retry({"FOLDER", "GOOD"}, {false});
+    EXPECT_EQ(rip::saveRipFile("", retry), 1);
+    EXPECT_EQ(retry.messages_, std::vector<std::string>{rip::kCannotOpen});
+    EXPECT_EQ(retry.proposed_, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(readBytes("GOOD.RIP"), sceneBytes);
+
+    ScriptedDialogs escape({"nowhere/PIC"}, {true});
+    EXPECT_EQ(rip::saveRipFile("", escape), 0);
+    EXPECT_EQ(escape.messages_, std::vector<std::string>{rip::kCannotOpen});
+}
+
+TEST_F(SaveTest, WriteErrorKeepsTheOldFileAndCancels) {
+    put("QUORVA.DAT", "BACKUP Y\n");
+    put("PIC.RIP", "previous");
+    // A file size limit makes the write fail part-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    setrlimit(RLIMIT_FSIZE, &small);
+    ScriptedDialogs dialogs({"PIC"});
+    int result = rip::saveRipFile("", dialogs);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(dialogs.messages_, std::vector<std::string>{rip::kCannotWrite});
+    EXPECT_EQ(readBytes("PIC.RIP"), "previous");
+    EXPECT_FALSE(fs::exists("PIC.BAK"));
+    for (const auto& entry : fs::directory_iterator("."))  // no temporary file left behind
+        EXPECT_EQ(entry.path().filename().string().find(".quorva-save"), std::string::npos);
+}
+
+// The prompt and the message box on a real (headless) screen, driven by keys.
+class ScreenSaveTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far);
+        int driver = bgi::EGA, mode = bgi::EGAHI;
+        bgi::initgraph(&driver, &mode, "");
+        ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+        toolkit::screen().setMode(toolkit::kEga640x350, 0, 0, 639, 349);
+        ASSERT_EQ(toolkit::screen().allocateSaveArea(), 1);
+        bios::clearKeyboardBuffer();
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::GREEN);
+        bgi::bar(0, 0, 639, 349);
+        before = visiblePage();
+    }
+    static std::vector<uint8_t> visiblePage() {
+        const uint8_t* pixels = ega::constPagePixels(0);
+        return std::vector<uint8_t>(pixels, pixels + ega::kPageBytes);
+    }
+    static void type(const std::string& text) {
+        for (char c : text) bios::pushKey(static_cast<uint16_t>(static_cast<unsigned char>(c)));
+    }
+    static constexpr uint16_t kEnter = 0x1C0D, kEscape = 0x011B, kBackspace = 0x0E08;
+    std::vector<uint8_t> before;
+};
+
+TEST_F(ScreenSaveTest, TypedNameIsSavedAndTheScreenRestored) {
+    for (int i = 0; i < 4; ++i) bios::pushKey(kBackspace);  // "DEMO.RIP" -> "DEMO"
+    type("X");
+    bios::pushKey(kEnter);
+    EXPECT_EQ(rip::saveRipFile("DEMO.RIP"), 1);
+    EXPECT_EQ(readBytes("DEMOX.RIP"), sceneBytes);
+    EXPECT_TRUE(visiblePage() == before);
+}
+
+TEST_F(ScreenSaveTest, UnopenableNameShowsTheBoxAndEscapeCancels) {
+    fs::create_directory("DIR.RIP");
+    type("DIR");
+    bios::pushKey(kEnter);
+    bios::pushKey(kEscape);
+    EXPECT_EQ(rip::saveRipFile(""), 0);
+    EXPECT_EQ(bios::bioskey(1), 0);  // both keys were taken
+    EXPECT_TRUE(visiblePage() == before);
+}
+
+TEST(SaveNames, BackupNameReplacesTheFileNameExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIC.RIP", "PIC.BAK"},
+        {"dir/pic.rip", "dir/pic.BAK"},
+        {"v1.2/PIC", "v1.2/PIC.BAK"},
+        {"a.b.c", "a.b.BAK"},
+    };
+    for (const auto& [name, backup] : cases) EXPECT_EQ(rip::backupNameOf(name), backup) << name;
+}
+
+}  // namespace
