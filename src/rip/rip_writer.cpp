@@ -76,13 +76,16 @@ private:
         } else {
             for (char c : spec.letters) putCounted(c);
         }
+        bool lastPlaceOpen = false;
         for (int i = 0; i < spec.paramCount(); ++i) {
             std::string_view value = i == spec.fixedParam ? spec.fixedText : record.parm[i + 1];
             int width = spec.width(i);
             if (spec.letters == "W") width = writeModeWidth(value);
+            lastPlaceOpen = width < spec.width(i);
             writeParam(value, width);
         }
-        lineEndIsTextEnd_ = false;
+        // A parameter written short takes the next line feed as its missing place.
+        lineEndIsTextEnd_ = lastPlaceOpen;
         readerAtLineStart_ = false;
         if (spec.hasText) {
             writeField(text);
@@ -94,7 +97,8 @@ private:
     // it sees the one digit x alone, so that is how such a value is written;
     // the next byte is then always "|", a line end or the end of the script.
     static int writeModeWidth(std::string_view& value) {
-        if (value.size() >= 2 && value[0] == '0' && value[1] != '0' && value[1] != '1') {
+        if (value.size() >= 2 && value[0] == '0' && value[1] != '0' && value[1] != '1' &&
+            !unwritableInPlace(value[1])) {
             value.remove_prefix(1);
             return 1;
         }

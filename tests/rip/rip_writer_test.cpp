@@ -49,6 +49,7 @@ TEST_F(RipTest, WritesPackedLinesAndReadsThemBack) {
         {"blank parameter keeps its place", {line("00", "", "11", "11")}, "!|L00  1111"},
         {"polyline", {cmd("l", {"02"}, "00001111")}, "!|l0200001111\n"},
         {"write mode of one digit", {cmd("W", {"05"}), cmd("W", {"01"})}, "!|W5|W01"},
+        {"write mode of one digit before an empty line", {cmd("W", {"05"}), textLine("\n")}, "!|W5\n\n\n"},
         {"text line after an open command line", {line(), textLine("abc\n"), line()},
          "!|L00001111\nabc\n!|L00001111"},
         {"empty line after a text command", {cmd("T", {}, "Hi"), textLine("\n")}, "!|THi\n\n\n"},
@@ -71,8 +72,8 @@ TEST_F(RipTest, WritesPackedLinesAndReadsThemBack) {
 }
 
 TEST_F(RipTest, MarkersAndUnwritableBytesAreWrittenAsZero) {
-    storeScene({line("0\xff", "\xfe\xfe", "\n1", "11")});
-    EXPECT_EQ(writeLf(), "!|L00000111");
+    storeScene({line("0\xff", "\xfe\xfe", "\n1", "11"), cmd("W", {"0\xff"})});
+    EXPECT_EQ(writeLf(), "!|L00000111|W00");
 }
 
 TEST_F(RipTest, MouseAndLoadIconReservedParametersAreWrittenFixed) {
