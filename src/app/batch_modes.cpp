@@ -1,13 +1,12 @@
 // The batch modes --list, --convert and --table: a scene loaded through a
 // private scene table, with no user interface.
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "app/batch_support.h"
 #include "app/command_line.h"
 #include "platform/dos_files.h"
 #include "rip/rip_reader.h"
@@ -18,54 +17,16 @@ namespace app {
 
 namespace {
 
-int fail(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "quorva: %s: %s\n", file.c_str(), reason.c_str());
-    return 1;
-}
-
-// A scene table in a temporary folder of its own, deleted with the folder at the
-// end, so a batch run never touches an editor's table in the current folder.
-class PrivateTable {
-public:
-    PrivateTable() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "quorva-batch-XXXXXX").string();
-        if (ec || !::mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        scene::setTableFolder(folder_);
-        scene::setErrorLog(folder_ + "/QUORVA.ERR");
-        scene::startTableLibrary(20);
-    }
-    ~PrivateTable() {
-        if (folder_.empty()) return;
-        scene::closeTable();
-        scene::deleteTable();
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    PrivateTable(const PrivateTable&) = delete;
-    PrivateTable& operator=(const PrivateTable&) = delete;
-
-    bool made() const { return !folder_.empty(); }
-    const std::string& folder() const { return folder_; }
-
-private:
-    std::string folder_;
-};
-
 // Reads a .RIP file into the private table and opens it. Prints the one-line
 // error and returns false when the file cannot be read.
 bool loadScene(const std::string& ripPath, const PrivateTable& table) {
     if (!table.made()) {
-        fail(ripPath, "no temporary folder for the scene table");
+        failWith(ripPath, "no temporary folder for the scene table");
         return false;
     }
     std::FILE* file = std::fopen(dos::resolvePath(ripPath).c_str(), "rb");
     if (!file) {
-        fail(ripPath, std::strerror(errno));
+        failWith(ripPath, std::strerror(errno));
         return false;
     }
     errno = 0;
@@ -74,12 +35,12 @@ bool loadScene(const std::string& ripPath, const PrivateTable& table) {
     bool unreadable = std::ferror(file);
     std::fclose(file);
     if (!read) {
-        fail(ripPath, unreadable ? std::strerror(readError ? readError : EIO)
+        failWith(ripPath, unreadable ? std::strerror(readError ? readError : EIO)
                                  : "the scene table could not be made");
         return false;
     }
     if (!scene::openTable()) {
-        fail(ripPath, "the scene table could not be opened");
+        failWith(ripPath, "the scene table could not be opened");
         return false;
     }
     return true;
@@ -114,9 +75,9 @@ int runConvert(const std::string& inPath, const std::string& outPath) {
         case rip::FileWrite::Done:
             return 0;
         case rip::FileWrite::CannotOpen:
-            return fail(outPath, "cannot be opened for writing");
+            return failWith(outPath, "cannot be opened for writing");
         case rip::FileWrite::CannotWrite:
-            return fail(outPath, "could not be written");
+            return failWith(outPath, "could not be written");
     }
     return 1;
 }
@@ -126,11 +87,11 @@ int runTable(const std::string& ripPath, const std::string& dir) {
     if (!loadScene(ripPath, table)) return 1;
     scene::closeTable();
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return fail(dir, "not a folder");
+    if (!std::filesystem::is_directory(dir, ec)) return failWith(dir, "not a folder");
     for (const std::string& file : {scene::tableFilePath(), scene::memoFilePath()}) {
         std::filesystem::path target = std::filesystem::path(dir) / std::filesystem::path(file).filename();
         std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) return fail(target.string(), ec.message());
+        if (ec) return failWith(target.string(), ec.message());
     }
     return 0;
 }

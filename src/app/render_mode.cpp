@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/batch_support.h"
 #include "app/command_line.h"
 #include "app/loading.h"
 #include "platform/ega_adapter.h"
@@ -21,11 +22,6 @@ namespace app {
 
 namespace {
 
-int failWith(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "quorva: %s: %s\n", file.c_str(), reason.c_str());
-    return 1;
-}
-
 // The reason a file cannot be read, in the system's words.
 std::string unreadableReason(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -34,28 +30,7 @@ std::string unreadableReason(const std::string& path) {
     return "cannot be read";
 }
 
-// A private folder for the scene table, removed again however the run ends.
-class PrivateTableFolder {
-public:
-    PrivateTableFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorva-render-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~PrivateTableFolder() { remove(); }
-    void remove() {
-        if (path_.empty()) return;
-        scene::closeTable();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-        path_.clear();
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-PrivateTableFolder* activeFolder = nullptr;
+PrivateTable* activeTable = nullptr;
 
 bool startGraphics(std::string* error) {
     if (!host::start(host::Backend::Headless, host::WindowOptions{}, error)) return false;
@@ -74,27 +49,23 @@ bool startGraphics(std::string* error) {
 }  // namespace
 
 int runRender(const std::string& ripPath, const std::string& pngPath) {
-    PrivateTableFolder folder;
-    if (folder.path().empty()) return failWith(ripPath, "no temporary folder for the scene table");
-    scene::setTableFolder(folder.path());
-    scene::setErrorLog((std::filesystem::path(folder.path()) / "QUORVA.ERR").string());
-    scene::startTableLibrary(20);
+    PrivateTable table;
+    if (!table.made()) return failWith(ripPath, "no temporary folder for the scene table");
 
     std::string error;
     if (!startGraphics(&error)) return failWith(ripPath, error);
     render::setAnswerWaitsAtOnce(true);
-    activeFolder = &folder;
+    activeTable = &table;
     render::setFatalErrorReporter([ripPath](const std::string& message) {
-        if (activeFolder) activeFolder->remove();
+        if (activeTable) activeTable->remove();
         std::fprintf(stderr, "quorva: %s:%s\n", ripPath.c_str(), message.c_str());
     });
 
     std::string name = ripPath;
     const bool loaded = loadRipByName(name) != 0;
     render::setFatalErrorReporter(nullptr);
-    activeFolder = nullptr;
-    scene::stopTableLibrary();
-    folder.remove();
+    activeTable = nullptr;
+    table.remove();
     host::stop();
     if (!loaded) return failWith(ripPath, unreadableReason(ripPath));
     if (!ega::writePagePng(ega::visualPage(), pngPath, &error)) return failWith(pngPath, error);

@@ -8,6 +8,7 @@ Alt-X key press and checks the exit code and that no scene table files are left.
 usage: editor_window.py QUORVA_BINARY SCENE.RIP   (run under xvfb-run)
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -94,6 +95,13 @@ def run(cmd, **kw):
 def main():
     binary, scene = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     work = tempfile.mkdtemp(prefix="quorva-gui-")
+    try:
+        check_editor_window(binary, scene, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def check_editor_window(binary, scene, work):
     reference = os.path.join(work, "reference.png")
     subprocess.run([binary, "--render", scene, reference], check=True, cwd=work)
     _, _, ref_rows, ref_palette = read_indexed_png(reference)
