@@ -6,6 +6,7 @@
 #include "app/drawing_state.h"
 #include "platform/graphics.h"
 #include "render/icons.h"
+#include "toolkit/painter.h"
 
 namespace render {
 
@@ -79,48 +80,13 @@ void drawIconFace(Box& box, const std::string& text) {
     box.y1 = box.y0 + littleEndianWord(image, 2);
 }
 
-struct ChiselInset {
-    int maxHeight, dx, dy;
-};
-constexpr ChiselInset kChiselInsets[] = {{11, 1, 1},   {24, 3, 2},   {39, 4, 3},
-                                         {74, 6, 5},   {149, 7, 5},  {199, 8, 6},
-                                         {249, 10, 7}, {299, 11, 8}};
-
 void drawChisel(const Box& box, const app::ButtonStyle& style) {
-    const int h = box.y1 - box.y0;
-    int dx = 13, dy = 9;
-    if (h >= 0) {
-        for (const ChiselInset& inset : kChiselInsets) {
-            if (h <= inset.maxHeight) {
-                dx = inset.dx;
-                dy = inset.dy;
-                break;
-            }
-        }
-    }
-    const int p = box.x0 + dx, q = box.y0 + dy, u = box.x1 - dx, v = box.y1 - dy;
-    lineIn(style.dark, p, q, u, q);
-    lineIn(style.dark, p, q, p, v);
-    lineIn(style.dark, p + 2, v - 1, u - 1, v - 1);
-    lineIn(style.dark, u - 1, v - 1, u - 1, q + 2);
-    lineIn(style.bright, p + 1, q + 1, u, q + 1);
-    lineIn(style.bright, p + 1, q + 1, p + 1, v);
-    lineIn(style.bright, p + 1, v, u, v);
-    lineIn(style.bright, u, v, u, q + 1);
+    toolkit::drawPanelGroove(box.x0, box.y0, box.x1, box.y1, style.dark, style.bright);
 }
 
 void drawRecess(const Box& b, const app::ButtonStyle& style) {
     const int m = 3 + ((style.flags & kBevel) ? style.bevelSize : 0);
-    lineIn(style.dark, b.x0 - m, b.y0 - m, b.x1 + m, b.y0 - m);
-    lineIn(style.dark, b.x0 - m, b.y0 - m + 1, b.x1 + m - 1, b.y0 - m + 1);
-    lineIn(style.dark, b.x0 - m, b.y0 - m, b.x0 - m, b.y1 + m);
-    lineIn(style.dark, b.x0 - m + 1, b.y0 - m, b.x0 - m + 1, b.y1 + m - 1);
-    lineIn(style.bright, b.x1 + m, b.y0 - m + 1, b.x1 + m, b.y1 + m);
-    lineIn(style.bright, b.x1 + m - 1, b.y0 - m + 2, b.x1 + m - 1, b.y1 + m);
-    lineIn(style.bright, b.x0 - m + 1, b.y1 + m, b.x1 + m, b.y1 + m);
-    lineIn(style.bright, b.x0 - m + 2, b.y1 + m - 1, b.x1 + m, b.y1 + m - 1);
-    bgi::setcolor(bgi::BLACK);
-    bgi::rectangle(b.x0 - m + 2, b.y0 - m + 2, b.x1 + m - 2, b.y1 + m - 2);
+    toolkit::drawPanelFrame(b.x0, b.y0, b.x1, b.y1, m, style.dark, style.bright);
 }
 
 void fillQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {

@@ -90,12 +90,14 @@ void engravedOutline(int p, int q, int u, int v, int light, int shade) {
     bgi::line(u, v, u, q + 1);
 }
 
-void drawGroove(int x0, int y0, int x1, int y1, int light, int shade) {
+}  // namespace
+
+void drawPanelGroove(int x0, int y0, int x1, int y1, int light, int shade) {
     const GrooveInset inset = grooveInsetFor(y1 - y0);
     engravedOutline(x0 + inset.dx, y0 + inset.dy, x1 - inset.dx, y1 - inset.dy, light, shade);
 }
 
-void drawFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
+void drawPanelFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
     bgi::setcolor(light);
     bgi::line(x0 - m, y0 - m, x1 + m, y0 - m);
     bgi::line(x0 - m, y0 - m + 1, x1 + m - 1, y0 - m + 1);
@@ -109,6 +111,8 @@ void drawFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
     bgi::setcolor(kBlack);
     bgi::rectangle(x0 - m + 2, y0 - m + 2, x1 + m - 2, y1 + m - 2);
 }
+
+namespace {
 
 void drawBevel(int x0, int y0, int x1, int y1, int light, int shade) {
     const int d = kBevelDepth;
@@ -374,10 +378,10 @@ void Painter::panel(int x0, int y0, int x1, int y1, int bevel, int groove, int e
     solidFill(kLightGrey);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
     bgi::bar(x0, y0, x1, y1);
-    if (groove) drawGroove(x0, y0, x1, y1, light, shade);
+    if (groove) drawPanelGroove(x0, y0, x1, y1, light, shade);
     if (frame) {
         const int m = bevel ? kFrameDistanceOutsideBevel : kFrameDistance;
-        drawFrame(x0, y0, x1, y1, m, light, shade);
+        drawPanelFrame(x0, y0, x1, y1, m, light, shade);
     }
     if (bevel) drawBevel(x0, y0, x1, y1, light, shade);
     if (edge) drawEdge(x0, y0, x1, y1, light, shade);

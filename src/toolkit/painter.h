@@ -11,6 +11,12 @@
 
 namespace toolkit {
 
+// Pieces of the 3-D panel that the button faces share: the engraved line inset by
+// the panel's height, and the two-pixel frame at distance m outside the box with its
+// black inner rectangle. Drawn in the current line settings; the colour is left set.
+void drawPanelGroove(int x0, int y0, int x1, int y1, int light, int shade);
+void drawPanelFrame(int x0, int y0, int x1, int y1, int m, int light, int shade);
+
 class Painter {
 public:
     explicit Painter(GraphicsScreen* screen);
