@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/dbase_library.h"
 #include "platform/table_error_log.h"
@@ -121,9 +123,10 @@ constexpr size_t kBufferedBytes = 64 * 1024;
 Table* findTable(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
     if (!file) return nullptr;
-    auto* table = dynamic_cast<Table*>(file);
-    if (!table) logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
-    return table;
+    // typeid, not dynamic_cast: this runs for every field of every record.
+    if (typeid(*file) == typeid(Table)) return static_cast<Table*>(file);
+    logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
+    return nullptr;
 }
 
 bool validField(Table* table, int field, const char* operation) {
@@ -354,13 +357,13 @@ bool putField(int handle, int field, const std::string& value) {
     Table* table = findTable(handle, op);
     if (!table || !validField(table, field, op)) return false;
     const Field& f = table->fields[field];
-    size_t width = static_cast<size_t>(f.spec.width);
-    std::string cell = value.substr(0, width);
-    if (f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M')
-        cell.insert(0, width - cell.size(), ' ');  // numbers stand right-aligned
-    else
-        cell.append(width - cell.size(), ' ');
-    table->buffer.replace(f.offset, width, cell);
+    const size_t width = static_cast<size_t>(f.spec.width);
+    const size_t used = std::min(value.size(), width);
+    char* cell = table->buffer.data() + f.offset;
+    std::memset(cell, ' ', width);
+    // Numbers stand right-aligned.
+    const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
+    std::memcpy(cell + (rightAligned ? width - used : 0), value.data(), used);
     return true;
 }
 
