@@ -1,10 +1,13 @@
 #include "platform/dbase_library.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/table_error_log.h"
@@ -25,6 +28,13 @@ struct Library {
 Library& library() {
     static Library lib;
     return lib;
+}
+
+// Changes counted per file (device, inode), for every handle of the process.
+using FileKey = std::pair<dev_t, ino_t>;
+uint64_t& changesOf(FileKey key) {
+    static std::map<FileKey, uint64_t> changes;
+    return changes[key];
 }
 }  // namespace
 
@@ -58,6 +68,8 @@ bool flush(int handle) {
 
 namespace detail {
 
+OpenFile::OpenFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) { identify(); }
+
 OpenFile::~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -65,6 +77,25 @@ OpenFile::~OpenFile() {
 void OpenFile::replaceDescriptor(int fd) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
+    identify();
+}
+
+void OpenFile::identify() {
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) {
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    }
+    noteLoaded();
+}
+
+bool OpenFile::changedElsewhere() const { return changesOf({device_, inode_}) != seenChanges_; }
+void OpenFile::noteOwnWrite() { seenChanges_ = ++changesOf({device_, inode_}); }
+void OpenFile::noteLoaded() { seenChanges_ = changesOf({device_, inode_}); }
+
+void noteFileChanged(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) ++changesOf({st.st_dev, st.st_ino});
 }
 
 int addOpenFile(std::unique_ptr<OpenFile> file, const char* operation) {

@@ -6,6 +6,9 @@
 // (table_error_log.h), is never shown, and leaves files and buffers untouched.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,9 +35,13 @@ bool flush(int handle);
 namespace detail {
 
 // One open file of the library.
+// Tables and memo files keep what they read in memory. Several handles may be
+// open on one file, so every write through a handle counts a change of that
+// file, and a handle that has not seen the latest change reloads before it
+// serves a read from memory.
 class OpenFile {
 public:
-    OpenFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    OpenFile(int fd, std::string path);
     virtual ~OpenFile();
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -43,14 +50,30 @@ public:
     // After a file was rebuilt under the same name (pack).
     void replaceDescriptor(int fd);
 
+    // Whether the file changed through another handle since this one last
+    // loaded or wrote it.
+    bool changedElsewhere() const;
+    // After this handle wrote to the file / after it loaded what is on disk.
+    void noteOwnWrite();
+    void noteLoaded();
+
     bool buffered = false;
     // Writes buffered appends out; false (logged) when that failed.
     virtual bool flush() = 0;
 
 private:
+    void identify();
+
     int fd_;
     std::string path_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    uint64_t seenChanges_ = 0;
 };
+
+// Counts a change of the file behind fd, for the handles open on it (a file
+// emptied and made anew under open handles).
+void noteFileChanged(int fd);
 
 // Takes ownership; returns the handle, or -1 (logged) when the limit is reached.
 int addOpenFile(std::unique_ptr<OpenFile> file, const char* operation);

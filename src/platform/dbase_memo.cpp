@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/dbase_library.h"
 #include "platform/table_error_log.h"
@@ -29,6 +31,15 @@ public:
     uint32_t writtenNext = 1;  // what block 0 of the file says
     std::string pending;       // buffered new memos, from block writtenNext on
 
+    // Texts read or written through this handle, by memo number, with the
+    // blocks each takes in the file: reads are served from here.
+    struct Known {
+        std::string text;
+        uint32_t blocks;
+    };
+    std::unordered_map<uint32_t, Known> known;
+    bool reloadNeeded = false;  // after a failed write: the file may differ from memory
+
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
     bool writeNextFree(uint32_t next) {
         unsigned char p[4] = {static_cast<unsigned char>(next), static_cast<unsigned char>(next >> 8),
@@ -40,13 +51,16 @@ public:
     // a crash in between leaves a valid memo file without them.
     bool appendToFile(const std::string& blocks, uint32_t newNext) {
         off_t at = blockOffset(writtenNext);
-        if (writeAt(fd(), blocks.data(), blocks.size(), at) && writeNextFree(newNext)) {
+        bool ok = writeAt(fd(), blocks.data(), blocks.size(), at) && writeNextFree(newNext);
+        noteOwnWrite();
+        if (ok) {
             writtenNext = nextFree = newNext;
             return true;
         }
         logError("memo put", path(), "writing: " + systemReason());
         if (ftruncate(fd(), at) == 0) writeNextFree(writtenNext);
         nextFree = writtenNext;
+        reloadNeeded = true;  // texts of the lost blocks must not be served
         return false;
     }
 
@@ -127,6 +141,55 @@ bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks
     }
 }
 
+// The next free block as the file says.
+bool readNextFree(int fd, uint32_t* next) {
+    unsigned char p[4];
+    if (!readAt(fd, p, sizeof p, 0)) return false;
+    *next = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    if (*next == 0) *next = 1;
+    return true;
+}
+
+// Forgets what this handle knows when another handle wrote the file.
+bool ensureCurrent(Memo* memo, const char* operation) {
+    if (!memo->changedElsewhere() && !memo->reloadNeeded) return true;
+    if (!memo->flush()) return false;
+    uint32_t next = 1;
+    if (!readNextFree(memo->fd(), &next)) {
+        logError(operation, memo->path(), "cannot read the header: " + systemReason());
+        return false;
+    }
+    memo->known.clear();
+    memo->nextFree = memo->writtenNext = next;
+    memo->reloadNeeded = false;
+    memo->noteLoaded();
+    return true;
+}
+
+// The memo file behind a handle, what it knows up to date.
+Memo* currentMemo(int handle, const char* operation) {
+    Memo* memo = findMemo(handle, operation);
+    return memo && ensureCurrent(memo, operation) ? memo : nullptr;
+}
+
+// Memo `number` from memory, or read from the file and kept.
+const Memo::Known* knownText(Memo* memo, uint32_t number) {
+    auto found = memo->known.find(number);
+    if (found != memo->known.end()) return &found->second;
+    Memo::Known read{{}, 0};
+    if (!readStored(memo, number, &read.text, &read.blocks)) return nullptr;
+    return &memo->known.insert_or_assign(number, std::move(read)).first->second;
+}
+
+// In a damaged file one memo number may point into another memo's blocks:
+// what was known about any memo sharing the rewritten blocks is dropped.
+void forgetOverlapping(Memo* memo, uint32_t first, uint32_t blocks) {
+    for (auto it = memo->known.begin(); it != memo->known.end();) {
+        bool overlaps = it->first < first + blocks && first < it->first + it->second.blocks;
+        it = overlaps ? memo->known.erase(it) : std::next(it);
+    }
+}
+
 }  // namespace
 
 bool createMemo(const std::string& path) {
@@ -141,6 +204,7 @@ bool createMemo(const std::string& path) {
     }
     bool ok = writeAt(fd, header.data(), header.size(), 0);
     if (!ok) logError(op, path, systemReason());
+    detail::noteFileChanged(fd);
     ::close(fd);
     return ok;
 }
@@ -153,13 +217,10 @@ int openMemo(const std::string& path) {
         return -1;
     }
     auto memo = std::make_unique<Memo>(fd, path);
-    unsigned char p[4];
-    if (!readAt(fd, p, sizeof p, 0)) {
+    if (!readNextFree(fd, &memo->nextFree)) {
         logError(op, path, "cannot read the header: " + systemReason());
         return -1;
     }
-    memo->nextFree = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    if (memo->nextFree == 0) memo->nextFree = 1;
     memo->writtenNext = memo->nextFree;
     return detail::addOpenFile(std::move(memo), op);
 }
@@ -170,13 +231,13 @@ bool closeMemo(int handle) {
 }
 
 uint32_t memoNextFreeBlock(int handle) {
-    Memo* memo = findMemo(handle, "memo next free block");
+    Memo* memo = currentMemo(handle, "memo next free block");
     return memo ? memo->nextFree : 0;
 }
 
 bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
     const char* op = "memo put";
-    Memo* memo = findMemo(handle, op);
+    Memo* memo = currentMemo(handle, op);
     if (!memo) return false;
     if (mode != kMemoNew && mode != kMemoRewrite) {
         logError(op, memo->path(), "unknown mode " + std::to_string(mode));
@@ -187,17 +248,22 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
 
     if (mode == kMemoRewrite && *number != 0) {
         if (!validNumber(memo, *number, op) || !memo->flush()) return false;
-        std::string old;
-        uint32_t oldBlocks = 0;
-        if (!readStored(memo, *number, &old, &oldBlocks)) {
+        const Memo::Known* old = knownText(memo, *number);
+        if (!old) {
             logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
             return false;
         }
-        if (needed <= oldBlocks) {
-            if (!writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(*number))) {
+        if (needed <= old->blocks) {
+            bool ok = writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(*number));
+            memo->noteOwnWrite();
+            if (!ok) {
+                memo->reloadNeeded = true;
                 logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
                 return false;
             }
+            forgetOverlapping(memo, *number, old->blocks);
+            // Read back, the text ends at its new end mark.
+            memo->known.insert_or_assign(*number, Memo::Known{text, needed});
             return true;
         }
     }
@@ -214,21 +280,21 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
     } else if (!memo->appendToFile(stored, at + needed)) {
         return false;
     }
+    memo->known.insert_or_assign(at, Memo::Known{text, needed});
     *number = at;
     return true;
 }
 
 bool memoGet(int handle, uint32_t number, std::string* text) {
     const char* op = "memo get";
-    Memo* memo = findMemo(handle, op);
+    Memo* memo = currentMemo(handle, op);
     if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
-    std::string result;
-    uint32_t blocks = 0;
-    if (!readStored(memo, number, &result, &blocks)) {
+    const Memo::Known* known = knownText(memo, number);
+    if (!known) {
         logError(op, memo->path(), "memo " + std::to_string(number) + ": " + systemReason());
         return false;
     }
-    *text = std::move(result);
+    *text = known->text;
     return true;
 }
 

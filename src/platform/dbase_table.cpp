@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/dbase_library.h"
 #include "platform/table_error_log.h"
@@ -67,10 +69,15 @@ public:
     uint32_t written = 0;  // records in the file
     std::string buffer;
     std::string pending;   // buffered appends, records written + 1 .. count
+    // Records 1 .. count as they are in the file (buffered appends included):
+    // reads are served from here, writes go to both.
+    std::string records;
+    bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
     off_t recordOffset(uint32_t n) const {
         return static_cast<off_t>(headerLength + static_cast<size_t>(n - 1) * recordLength);
     }
+    size_t recordAt(uint32_t n) const { return static_cast<size_t>(n - 1) * recordLength; }
     void clearBuffer() { buffer.assign(recordLength, ' '); }
     bool writeDateAndCount(uint32_t newCount) {
         unsigned char p[7];
@@ -80,11 +87,13 @@ public:
 
     // Writes records after the last one in the file, with the end mark, then
     // the count: a crash in between leaves a valid table without them.
-    bool appendToFile(const std::string& records, uint32_t newCount) {
-        std::string bytes = records;
+    bool appendToFile(const std::string& appended, uint32_t newCount) {
+        std::string bytes = appended;
         bytes.push_back(static_cast<char>(kEndOfFile));
         off_t at = recordOffset(written + 1);
-        if (writeAt(fd(), bytes.data(), bytes.size(), at) && writeDateAndCount(newCount)) {
+        bool ok = writeAt(fd(), bytes.data(), bytes.size(), at) && writeDateAndCount(newCount);
+        noteOwnWrite();
+        if (ok) {
             written = count = newCount;
             return true;
         }
@@ -95,14 +104,15 @@ public:
             writeAt(fd(), &end, 1, at);
         }
         count = written;
+        records.resize(recordAt(written + 1));
         return false;
     }
 
     bool flush() override {
         if (pending.empty()) return true;
-        std::string records;
-        records.swap(pending);
-        return appendToFile(records, count);
+        std::string appended;
+        appended.swap(pending);
+        return appendToFile(appended, count);
     }
 
     ~Table() override { flush(); }
@@ -113,9 +123,10 @@ constexpr size_t kBufferedBytes = 64 * 1024;
 Table* findTable(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
     if (!file) return nullptr;
-    auto* table = dynamic_cast<Table*>(file);
-    if (!table) logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
-    return table;
+    // typeid, not dynamic_cast: this runs for every field of every record.
+    if (typeid(*file) == typeid(Table)) return static_cast<Table*>(file);
+    logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
+    return nullptr;
 }
 
 bool validField(Table* table, int field, const char* operation) {
@@ -192,17 +203,51 @@ bool readLayout(Table* table, std::string* reason) {
         *reason = "field widths do not add up to the record length";
         return false;
     }
-    // A file cut short (a copy interrupted elsewhere) holds fewer records than
-    // its header says; only the complete ones count.
+    table->clearBuffer();
+    return true;
+}
+
+// Reads the record count and every record into memory. A file cut short (a
+// copy interrupted elsewhere) holds fewer records than its header says; only
+// the complete ones count.
+bool loadRecords(Table* table, std::string* reason) {
+    unsigned char h[kHeaderSize];
+    if (!readAt(table->fd(), h, sizeof h, 0)) {
+        *reason = "cannot read the header: " + systemReason();
+        return false;
+    }
+    uint32_t count = le32(h + 4);
     struct stat st {};
     if (fstat(table->fd(), &st) == 0) {
         off_t data = st.st_size - static_cast<off_t>(table->headerLength);
         uint32_t present = data > 0 ? static_cast<uint32_t>(data / static_cast<off_t>(table->recordLength)) : 0;
-        if (present < table->count) table->count = present;
+        if (present < count) count = present;
     }
-    table->written = table->count;
-    table->clearBuffer();
+    std::string records(static_cast<size_t>(count) * table->recordLength, '\0');
+    if (!readAt(table->fd(), records.data(), records.size(), table->recordOffset(1))) {
+        *reason = "cannot read the records: " + systemReason();
+        return false;
+    }
+    table->records = std::move(records);
+    table->count = table->written = count;
+    table->reloadNeeded = false;
+    table->noteLoaded();
     return true;
+}
+
+// Brings the records in memory up to date when another handle wrote the file.
+bool ensureCurrent(Table* table, const char* operation) {
+    if (!table->changedElsewhere() && !table->reloadNeeded) return true;
+    std::string reason;
+    if (table->flush() && loadRecords(table, &reason)) return true;
+    if (!reason.empty()) logError(operation, table->path(), reason);
+    return false;
+}
+
+// The table behind a handle, its records in memory up to date.
+Table* currentTable(int handle, const char* operation) {
+    Table* table = findTable(handle, operation);
+    return table && ensureCurrent(table, operation) ? table : nullptr;
 }
 
 }  // namespace
@@ -230,6 +275,7 @@ bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) 
     }
     bool ok = writeAt(fd, bytes.data(), bytes.size(), 0);
     if (!ok) logError(op, path, systemReason());
+    detail::noteFileChanged(fd);
     ::close(fd);
     return ok;
 }
@@ -243,7 +289,7 @@ int openTable(const std::string& path) {
     }
     auto table = std::make_unique<Table>(fd, path);
     std::string reason;
-    if (!readLayout(table.get(), &reason)) {
+    if (!readLayout(table.get(), &reason) || !loadRecords(table.get(), &reason)) {
         logError(op, path, reason);
         return -1;
     }
@@ -271,14 +317,9 @@ bool clearRecord(int handle) {
 
 bool readRecord(int handle, uint32_t n) {
     const char* op = "read record";
-    Table* table = findTable(handle, op);
+    Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
-    std::string record(table->recordLength, ' ');
-    if (!readAt(table->fd(), record.data(), record.size(), table->recordOffset(n))) {
-        logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
-        return false;
-    }
-    table->buffer = std::move(record);
+    table->buffer.assign(table->records, table->recordAt(n), table->recordLength);
     return true;
 }
 
@@ -316,13 +357,13 @@ bool putField(int handle, int field, const std::string& value) {
     Table* table = findTable(handle, op);
     if (!table || !validField(table, field, op)) return false;
     const Field& f = table->fields[field];
-    size_t width = static_cast<size_t>(f.spec.width);
-    std::string cell = value.substr(0, width);
-    if (f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M')
-        cell.insert(0, width - cell.size(), ' ');  // numbers stand right-aligned
-    else
-        cell.append(width - cell.size(), ' ');
-    table->buffer.replace(f.offset, width, cell);
+    const size_t width = static_cast<size_t>(f.spec.width);
+    const size_t used = std::min(value.size(), width);
+    char* cell = table->buffer.data() + f.offset;
+    std::memset(cell, ' ', width);
+    // Numbers stand right-aligned.
+    const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
+    std::memcpy(cell + (rightAligned ? width - used : 0), value.data(), used);
     return true;
 }
 
@@ -345,12 +386,16 @@ bool bufferDeleted(int handle) {
 
 bool writeRecord(int handle, uint32_t* n, int mode) {
     const char* op = "write record";
-    Table* table = findTable(handle, op);
+    Table* table = currentTable(handle, op);
     if (!table) return false;
     if (mode == kWriteOverwrite) {
         if (!validRecord(table, *n, op) || !table->flush()) return false;
-        if (!writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) ||
-            !table->writeDateAndCount(table->count)) {
+        bool ok = writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) &&
+                  table->writeDateAndCount(table->count);
+        table->noteOwnWrite();
+        if (ok) table->records.replace(table->recordAt(*n), table->recordLength, table->buffer);
+        else table->reloadNeeded = true;  // part of the record may have reached the file
+        if (!ok) {
             logError(op, table->path(), "record " + std::to_string(*n) + ": " + systemReason());
             return false;
         }
@@ -366,6 +411,7 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
         return false;
     }
     uint32_t number = table->count + 1;
+    table->records += table->buffer;
     if (table->buffered) {
         table->pending += table->buffer;
         table->count = number;
@@ -378,36 +424,39 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
 }
 
 int64_t recordCount(int handle) {
-    Table* table = findTable(handle, "record count");
+    Table* table = currentTable(handle, "record count");
     return table ? static_cast<int64_t>(table->count) : -1;
 }
 
 bool markDeleted(int handle, uint32_t n) {
     const char* op = "mark deleted";
-    Table* table = findTable(handle, op);
+    Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
     char flag = '*';
-    if (!writeAt(table->fd(), &flag, 1, table->recordOffset(n)) || !table->writeDateAndCount(table->count)) {
+    bool ok = writeAt(table->fd(), &flag, 1, table->recordOffset(n)) && table->writeDateAndCount(table->count);
+    table->noteOwnWrite();
+    if (!ok) {
+        table->reloadNeeded = true;
         logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
         return false;
     }
+    table->records[table->recordAt(n)] = flag;
     return true;
 }
 
 bool pack(int handle) {
     const char* op = "pack";
-    Table* table = findTable(handle, op);
+    Table* table = currentTable(handle, op);
     if (!table || !table->flush()) return false;
     const size_t length = table->recordLength;
-    std::string all(table->headerLength + static_cast<size_t>(table->count) * length, '\0');
-    if (!readAt(table->fd(), all.data(), all.size(), 0)) {
+    std::string packed(table->headerLength, '\0');
+    if (!readAt(table->fd(), packed.data(), packed.size(), 0)) {
         logError(op, table->path(), "reading: " + systemReason());
         return false;
     }
-    std::string packed = all.substr(0, table->headerLength);
     uint32_t kept = 0;
     for (uint32_t i = 0; i < table->count; ++i) {
-        const char* record = all.data() + table->headerLength + static_cast<size_t>(i) * length;
+        const char* record = table->records.data() + static_cast<size_t>(i) * length;
         if (record[0] == '*') continue;
         packed.append(record, length);
         ++kept;
@@ -430,6 +479,7 @@ bool pack(int handle) {
         return false;
     }
     table->replaceDescriptor(fd);
+    table->records.assign(packed, table->headerLength, static_cast<size_t>(kept) * length);
     table->count = table->written = kept;
     table->clearBuffer();
     return true;

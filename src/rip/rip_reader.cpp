@@ -264,10 +264,13 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
     scene::deleteTable();
     bool made = scene::createTable() && scene::openTable();
     RipReader reader(bytes, progress);
+    // Records reach the table in large pieces; the table stays valid on disk throughout.
+    if (made) scene::beginBulkStore();
     reader.run();
+    bool stored = made && scene::endBulkStore();
     scene::closeTable();
     scene::setTrailer(reader.trailer());
-    return made;
+    return made && stored;
 }
 
 bool readRipFile(std::FILE* file, ReadProgress* progress) {

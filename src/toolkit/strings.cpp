@@ -66,8 +66,10 @@ std::string copySubstring(std::string_view text, size_t start, size_t count) {
 }
 
 std::string& trimRight(std::string& text) {
-    size_t end = text.find_last_not_of(" \t\n\v\f\r");
-    text.erase(end == std::string::npos ? 0 : end + 1);
+    // A plain loop: this runs for every parameter of every stored command.
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
+    text.erase(end);
     return text;
 }
 
