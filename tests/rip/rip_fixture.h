@@ -12,6 +12,7 @@
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
+#include "support/table_folder.h"
 #include "support/temp_folder.h"
 
 // A record as the table gives it back: fcode and parms without their padding.
@@ -44,16 +45,7 @@ class RipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty());
-        scene::setTableFolder(folder.path());
-        scene::setErrorLog(folder.file("QUORVA.ERR"));
-        scene::startTableLibrary(20);
         scene::clearTrailer();
-    }
-    void TearDown() override {
-        scene::closeTable();
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
     }
 
     // The records of the open table.
@@ -122,5 +114,6 @@ protected:
         return out;
     }
 
-    testing_support::TempFolder folder;
+    testing_support::TableFolder table;
+    const testing_support::TempFolder& folder = table.folder();
 };

@@ -6,25 +6,18 @@
 #include <string>
 
 #include "scene/command_record.h"
+#include "support/table_folder.h"
 #include "support/temp_folder.h"
 
 class SceneTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty());
-        scene::setTableFolder(folder.path());
-        scene::setErrorLog(folder.file("QUORVA.ERR"));
-        scene::startTableLibrary(20);
         ASSERT_TRUE(scene::createTable());
         ASSERT_TRUE(scene::openTable());
         scene::currentRecord() = 0;
         scene::currentMemoNumber() = 0;
         scene::clearRecord();
-    }
-    void TearDown() override {
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
     }
 
     std::string errorLog() const { return testing_support::readBytes(folder.file("QUORVA.ERR")); }
@@ -40,5 +33,6 @@ protected:
         return scene::storeCommand(kind, mode);
     }
 
-    testing_support::TempFolder folder;
+    testing_support::TableFolder table;
+    const testing_support::TempFolder& folder = table.folder();
 };
