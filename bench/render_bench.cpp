@@ -12,7 +12,7 @@
 #include "platform/frame_composer.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "render/key_wait.h"
+#include "toolkit/key_wait.h"
 #include "render/redraw.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
@@ -34,7 +34,7 @@ public:
         scene::setTableFolder(folder_);
         scene::setErrorLog(folder_ + "/QUORVA.ERR");
         scene::startTableLibrary(20);
-        render::setAnswerWaitsAtOnce(true);
+        toolkit::setAnswerWaitsAtOnce(true);
     }
     ~Setup() {
         scene::closeTable();

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "rip/command_table.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_writer.h"
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 
 namespace {
@@ -23,7 +24,8 @@ namespace {
 // their fixed text.
 std::string normalised(const scene::CommandRecord& record) {
     std::string out = record.fcode + '\0';
-    const rip::CommandSpec* spec = rip::commandOfFcode(record.fcode);
+    const std::optional<scene::CommandKind> kind = scene::kindOfFcode(record.fcode);
+    const scene::KindRow* spec = kind ? &scene::kindRow(*kind) : nullptr;
     for (int field = 1; field <= 16; ++field) {
         std::string value = record.parm[field];
         int param = field - 1;

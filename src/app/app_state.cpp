@@ -2,8 +2,6 @@
 
 namespace app {
 
-float screenWidth = 640.0f;
-float screenHeight = 350.0f;
 int16_t borderColor = 1;
 std::string currentFileName;
 

@@ -6,9 +6,6 @@
 
 namespace app {
 
-// Pixel size of the graphics mode start-up chose (640 x 350, or 640 x 200).
-extern float screenWidth;
-extern float screenHeight;
 // Border colour of the flood-fill tool (F6 changes it).
 extern int16_t borderColor;
 // The .RIP file last loaded or looked for; save proposes it.

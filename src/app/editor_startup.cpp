@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
-#include "app/drawing_state.h"
+#include "render/drawing_state.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
 #include "platform/graphics.h"
@@ -43,15 +43,10 @@ int enterGraphicsMode() {
     int driver = bgi::DETECT, mode = 0;
     bgi::detectgraph(&driver, &mode);
     int useDriver = bgi::EGA, useMode = bgi::EGAHI, kind = kScreenKind640x350;
-    if (driver == bgi::VGA || driver == bgi::EGA) {
-        screenWidth = 640.0f;
-        screenHeight = 350.0f;
-    } else if (driver == 0) {
+    if (driver == 0) {
         useMode = bgi::EGALO;
         kind = kScreenKind640x200;
-        screenWidth = 640.0f;
-        screenHeight = 200.0f;
-    } else {
+    } else if (driver != bgi::VGA && driver != bgi::EGA) {
         std::printf("\n\nUnable to proceed.\n");
         std::printf("Requires VGA or EGA adapter\n");
         std::printf("   with appropriate monitor.\n\n");
@@ -64,7 +59,7 @@ int enterGraphicsMode() {
 void startEmptyScene() {
     scene::createTable();
     scene::openTable();
-    resetRipDefaults();
+    render::resetRipDefaults();
     bgi::cleardevice();
 }
 
@@ -108,7 +103,7 @@ int runEditor(const CommandLine& cl) {
     toolkit::currentMouse = &mouse;
 
     toolkit::GraphicsScreen& screen = toolkit::screen();
-    screen.setMode(2, 0, 0, static_cast<int>(screenWidth) - 1, static_cast<int>(screenHeight) - 1);
+    screen.setMode(2, 0, 0, bgi::getmaxx(), bgi::getmaxy());
     if (!screen.allocateSaveArea()) {
         std::fprintf(stderr, "quorva: no memory for the screen save area\n");
         return 2;
@@ -126,7 +121,7 @@ int runEditor(const CommandLine& cl) {
 
     mouse.show();
     mouse.setReadout(-1);
-    saveGraphicsState();
+    render::saveGraphicsState();
     int code = runMainLoop();
     record::stop();
     host::stop();

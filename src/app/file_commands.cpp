@@ -4,14 +4,15 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/drawing_state.h"
+#include "app/save_dialogs.h"
+#include "render/drawing_state.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "render/redraw.h"
 #include "render/text_data.h"
-#include "rip/rip_save.h"
 #include "scene/command_record.h"
+#include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
 #include "scene/scene_trailer.h"
 
@@ -30,7 +31,7 @@ void newFile() {
     scene::createTable();
     scene::openTable();
     bgi::cleardevice();
-    resetRipDefaults();
+    render::resetRipDefaults();
 }
 
 void shellToDos() {
@@ -44,14 +45,14 @@ void shellToDos() {
     render::redrawScene(0);
     if (status < 0) {
         // No terminal to hand over (started from a desktop): say so over the scene.
-        render::messageBox("Shell to DOS needs a terminal: " + error);
+        toolkit::messageBox("Shell to DOS needs a terminal: " + error);
     }
 }
 
-void saveFile() { rip::saveRipFile(currentFileName); }
+void saveFile() { saveRipFileOnScreen(currentFileName); }
 
 void saveAndExit() {
-    if (rip::saveRipFile(currentFileName) != 0) exitWanted = true;
+    if (saveRipFileOnScreen(currentFileName) != 0) exitWanted = true;
 }
 
 void exitEditor() { exitWanted = true; }

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/config.h"
-#include "app/drawing_state.h"
+#include "platform/settings.h"
+#include "render/drawing_state.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
-#include "render/key_wait.h"
+#include "toolkit/key_wait.h"
 #include "render/redraw.h"
-#include "rip/load_gauge.h"
+#include "app/load_gauge.h"
 #include "rip/rip_reader.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
@@ -45,7 +45,7 @@ std::optional<std::string> findRipFile(std::string& name) {
         currentFileName = name;
         return found;
     }
-    const std::string folder = ripFolder();
+    const std::string folder = settings::ripFolder();
     name = upperCased(name);
     currentFileName = name;
     if (toolkit::countText(".", name) == 0) currentFileName += ".RIP";
@@ -59,11 +59,11 @@ void showNotFoundBox(std::string& name) {
     toolkit::mouse().hide();
     drawScreenFrame();
     toolkit::screen().saveScreen();
-    painter.cellPanel(9, 15, 14, 65, 1, 0, 0, 0, 0);
+    painter.cellPanel(9, 15, 14, 65, {.bevel = true});
     painter.textAt(10, 30, 1, "RIP file not located!");
     painter.textAt(11, 40 - static_cast<int>(name.size()) / 2, 1, name);
     painter.textAt(12, 28, 1, "Press any key to continue");
-    render::waitForKey();
+    toolkit::waitForKey();
     name.clear();
     toolkit::screen().restoreScreen();
     toolkit::mouse().show();
@@ -118,14 +118,14 @@ void drawScreenFrame() {
 }
 
 void showLoadBox(const std::string& name) {
-    resetRipDefaults();
+    render::resetRipDefaults();
     bgi::graphdefaults();
     drawScreenFrame();
     bgi::bar(80, 135, 580, 210);
     bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
-    saveGraphicsState();
-    toolkit::painter().panel(70, 125, 570, 210, 1, 1, 0, 0, 0);
-    restoreGraphicsState();
+    render::saveGraphicsState();
+    toolkit::painter().panel(70, 125, 570, 210, {.bevel = true, .groove = true});
+    render::restoreGraphicsState();
     bgi::setcolor(bgi::LIGHTBLUE);
     textCentredAt(140, "Reading in file: " + name);
     bgi::outtextxy(212, 160, "0");
@@ -141,14 +141,14 @@ int16_t loadRipByName(std::string& name) {
         showNotFoundBox(name);
         scene::createTable();
         scene::openTable();
-        resetRipDefaults();
+        render::resetRipDefaults();
         bgi::cleardevice();
         toolkit::mouse().show();
         return 0;
     }
     showLoadBox(currentFileName);
     std::FILE* file = std::fopen(path->c_str(), "rb");
-    rip::ScreenGauge gauge;
+    ScreenGauge gauge;
     if (file) {
         rip::readRipFile(file, &gauge);
         std::fclose(file);

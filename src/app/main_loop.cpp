@@ -2,10 +2,11 @@
 
 #include "app/app_state.h"
 #include "app/command_keys.h"
-#include "app/drawing_state.h"
+#include "render/drawing_state.h"
 #include "app/file_commands.h"
 #include "menu/menu_bar.h"
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 
@@ -24,9 +25,9 @@ bool isMenuRequest(uint16_t code) {
 uint16_t openMenu() {
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.waitRelease();
-    saveGraphicsState();
+    render::saveGraphicsState();
     uint16_t code = menu::runMenu();
-    restoreGraphicsState();
+    render::restoreGraphicsState();
     return code;
 }
 

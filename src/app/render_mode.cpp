@@ -13,7 +13,7 @@
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "render/key_wait.h"
+#include "toolkit/key_wait.h"
 #include "render/redraw.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
@@ -54,7 +54,7 @@ int runRender(const std::string& ripPath, const std::string& pngPath) {
 
     std::string error;
     if (!startGraphics(&error)) return failWith(ripPath, error);
-    render::setAnswerWaitsAtOnce(true);
+    toolkit::setAnswerWaitsAtOnce(true);
     activeTable = &table;
     render::setFatalErrorReporter([ripPath](const std::string& message) {
         if (activeTable) activeTable->remove();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -248,6 +249,20 @@ void PrinterPort::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     path_.clear();
+}
+
+std::string hostPathOf(const std::string& dosName) {
+    std::string path = dosName;
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) path.erase(0, 2);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+std::string folderPrefix(const std::string& folderValue) {
+    std::string prefix = hostPathOf(folderValue);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    return prefix;
 }
 
 }  // namespace dos

@@ -39,6 +39,16 @@ bool listDirectory(const std::string& folder, std::string_view pattern, Director
 
 std::string currentFolder();
 
+// A DOS-style name as a host name: the drive letter dropped (drives do not exist
+// here) and backslashes as "/" ("C:\RIP\DEMO.RIP" -> "/RIP/DEMO.RIP").
+std::string hostPathOf(const std::string& dosName);
+
+// A folder value as a host path prefix that a file name can be appended to:
+// hostPathOf the value, with a final "/" added when missing (a last line without
+// line feed gives a value without its backslash). The empty value (the current
+// folder) stays empty.
+std::string folderPrefix(const std::string& folderValue);
+
 // Runs $SHELL (else /bin/sh) in the terminal the program was started from and
 // waits for it. Returns its exit status, or -1 with a reason ("no terminal"
 // when standard input is not a terminal).

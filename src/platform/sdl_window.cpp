@@ -6,6 +6,7 @@
 
 #include "platform/ega_adapter.h"
 #include "platform/frame_composer.h"
+#include "platform/key_codes.h"
 #include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -15,7 +16,6 @@ namespace display::window {
 
 namespace {
 
-constexpr uint16_t kAltX = 0x2D00;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -87,7 +87,7 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
     switch (e.type) {
         case SDL_QUIT:
             w.closeRequested = true;
-            deliverKey(kAltX, observer);
+            deliverKey(keys::kAltX, observer);
             break;
         case SDL_KEYDOWN: {
             bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));

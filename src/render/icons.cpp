@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/config.h"
+#include "platform/settings.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "render/executors.h"
@@ -25,9 +25,9 @@ std::optional<std::string> existingFile(const std::string& path) {
 // The folder of the first ICONPATH line, ready to have a name appended; nothing
 // when QUORVA.DAT or the line is missing (or names no folder).
 std::optional<std::string> iconFolder() {
-    const std::string folder = app::iconFolderFirst();
+    const std::string folder = settings::iconFolderFirst();
     if (folder.empty()) return std::nullopt;
-    return app::folderPrefix(folder);
+    return dos::folderPrefix(folder);
 }
 
 bool hasDot(const std::string& name) { return name.find('.') != std::string::npos; }
@@ -72,14 +72,14 @@ void drawIconNotFound(int x, int y, const std::string& text) {
     bgi::outtextxy(x + 2, y + 2, message.c_str());
 }
 
-void executeLoadIcon() {
-    const int16_t x = mega2(1), y = mega2(2), mode = mega2(3);
-    const bool toClipboard = decimalDigit(4) == 1;
-    const std::string name = upToNul(longText());
+void executeLoadIcon(const scene::CommandRecord& record) {
+    const int16_t x = mega2(record, 1), y = mega2(record, 2), mode = mega2(record, 3);
+    const bool toClipboard = decimalDigit(record, 4) == 1;
+    const std::string name = upToNul(record.longText);
     const auto path = findLoadIconFile(name);
     const std::vector<uint8_t> image = path ? readIconFile(*path) : std::vector<uint8_t>();
     if (image.empty()) {
-        drawIconNotFound(x, y, longText());
+        drawIconNotFound(x, y, record.longText);
         return;
     }
     if (toClipboard) {

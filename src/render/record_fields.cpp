@@ -1,24 +1,21 @@
 #include "render/record_fields.h"
 
-#include "scene/command_record.h"
 #include "scene/meganum.h"
 
 namespace render {
 
-int16_t mega2(int n) { return scene::decodeMega2(scene::current().parm[n]); }
+int16_t mega2(const CommandRecord& record, int n) { return scene::decodeMega2(record.parm[n]); }
 
-uint32_t mega4(int n) { return scene::decodeMega4(scene::current().parm[n]); }
+uint32_t mega4(const CommandRecord& record, int n) { return scene::decodeMega4(record.parm[n]); }
 
-int16_t decimalDigit(int n) {
-    const std::string& text = scene::current().parm[n];
+int16_t decimalDigit(const CommandRecord& record, int n) {
+    const std::string& text = record.parm[n];
     if (text.empty() || text[0] < '0' || text[0] > '9') return 0;
     return static_cast<int16_t>(text[0] - '0');
 }
 
-const std::string& longText() { return scene::current().longText; }
-
-std::vector<int> pointList(int count) {
-    const std::string& text = longText();
+std::vector<int> pointList(const CommandRecord& record, int count) {
+    const std::string& text = record.longText;
     const int available = static_cast<int>(text.size() / 4);
     const int n = count < available ? count : available;
     std::vector<int> points;

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/drawing_state.h"
+#include "render/drawing_state.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "render/executors.h"
-#include "render/key_wait.h"
-#include "render/record_fields.h"
+#include "toolkit/key_wait.h"
 #include "render/render_state.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
@@ -23,7 +23,7 @@ FatalErrorReporter reporter;
 // Single stepping: any key draws the next record; F10 draws all the rest.
 bool stepWanted(bool stepping) {
     if (!stepping) return false;
-    return waitForKey() != kKeyF10;
+    return toolkit::waitForKey() != keys::kF10;
 }
 
 }  // namespace
@@ -45,17 +45,18 @@ void endWithGraphicsError(const std::string& reason, int32_t recordNumber) {
 }
 
 void executeCurrentRecord() {
+    const scene::CommandRecord& record = scene::current();
     if (renderState().ripActive)
-        executeCommand(scene::current().fcode);
+        executeCommand(record);
     else
-        showTextData(longText());
+        showTextData(record.longText);
 }
 
 void redrawScene(int16_t step) {
     RenderState& state = renderState();
     state.ripActive = true;
     const int32_t count = scene::recordCount();
-    app::resetRipDefaults();
+    render::resetRipDefaults();
     bgi::cleardevice();
     bool stepping = step != 0;
     for (int32_t n = 1; n <= count; ++n) {

@@ -5,10 +5,11 @@
 #include <cctype>
 #include <optional>
 
-#include "app/config.h"
+#include "platform/settings.h"
 #include "platform/graphics.h"
-#include "render/key_wait.h"
+#include "toolkit/key_wait.h"
 #include "render/render_state.h"
+#include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
 
@@ -107,7 +108,7 @@ private:
         const std::size_t length = close == std::string::npos ? text_.size() - at_ : close - at_ + 1;
         const std::string token = text_.substr(at_, length);
         if (equalsNoCase(token, "@PAUSE@")) {
-            messageBox("@PAUSE@ found, Press a key to continue");
+            toolkit::messageBox("@PAUSE@ found, Press a key to continue");
         } else if (equalsNoCase(token, "@CLS@") || equalsNoCase(token, "@NOPAUSE@")) {
             // Accepted and dropped: the window is not cleared.
         } else if (equalsNoCase(token, "@BBS@")) {
@@ -120,7 +121,7 @@ private:
     }
 
     bool drawBbsName() {
-        const std::optional<std::string> name = app::bbsName();
+        const std::optional<std::string> name = settings::bbsName();
         if (!name) return false;
         bgi::outtextxy(window().left + window().cursorX, window().top + window().cursorY,
                        name->c_str());
@@ -191,18 +192,9 @@ private:
 
 void showTextData(const std::string& text) { TextDataWriter(text).run(); }
 
-void messageBox(const std::string& text) {
-    const int half = static_cast<int>(text.size()) / 2;
-    toolkit::screen().saveScreen();
-    toolkit::painter().cellPanel(20, 37 - half, 20, half + 41, 1, 0, 0, 0, 0);
-    toolkit::painter().textAt(20, 39 - half, 15, text);
-    waitForKey();
-    toolkit::screen().restoreScreen();
-}
-
 std::string withBbsName(const std::string& text) {
     if (text.find("@BBS@") == std::string::npos) return text;
-    const std::optional<std::string> name = app::bbsName();
+    const std::optional<std::string> name = settings::bbsName();
     if (!name) return text;
     std::string result = text;
     toolkit::replaceFirstNoCase(result, "@BBS@", *name);

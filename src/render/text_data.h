@@ -9,10 +9,6 @@ namespace render {
 
 void showTextData(const std::string& text);
 
-// A one-line message in a panel in the middle of the screen; waits for a key and
-// takes the panel away again.
-void messageBox(const std::string& text);
-
 // The text with its first @BBS@ replaced by the board name of QUORVA.DAT, when the
 // text holds "@BBS@" and the setting exists (the Text XY command).
 std::string withBbsName(const std::string& text);

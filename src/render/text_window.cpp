@@ -1,6 +1,5 @@
 #include "render/text_window.h"
 
-#include "app/app_state.h"
 #include "platform/graphics.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
@@ -50,14 +49,14 @@ void applyTextWindow(int16_t frameColor) {
     bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 
-void executeTextWindow() {
+void executeTextWindow(const scene::CommandRecord& record) {
     TextWindow& window = textWindow();
-    window.firstColumn = mega2(1);
-    window.firstRow = mega2(2);
-    window.lastColumn = mega2(3);
-    window.lastRow = mega2(4);
-    window.wrap = decimalDigit(5);
-    window.sizeCode = decimalDigit(6);
+    window.firstColumn = mega2(record, 1);
+    window.firstRow = mega2(record, 2);
+    window.lastColumn = mega2(record, 3);
+    window.lastRow = mega2(record, 4);
+    window.wrap = decimalDigit(record, 5);
+    window.sizeCode = decimalDigit(record, 6);
     if (anyCornerSet(window)) {
         applyTextWindow(-1);
         window.active = true;
@@ -79,8 +78,8 @@ void eraseWindow() {
 
 void resetWindows() {
     RenderState& state = renderState();
-    state.viewport = {0, 0, static_cast<int16_t>(app::screenWidth),
-                      static_cast<int16_t>(app::screenHeight)};
+    state.viewport = {0, 0, static_cast<int16_t>(bgi::getmaxx() + 1),
+                      static_cast<int16_t>(bgi::getmaxy() + 1)};
     TextWindow& window = state.textWindow;
     if (window.active) applyTextWindow(0);
     window.firstColumn = 0;
@@ -89,7 +88,7 @@ void resetWindows() {
     window.lastRow = 25;
     window.cursorX = 0;
     window.cursorY = 0;
-    window.right = static_cast<int16_t>(app::screenWidth);
+    window.right = static_cast<int16_t>(bgi::getmaxx() + 1);
     window.bottom = 350;
 }
 

@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
+#include "scene/command_record.h"
+
 namespace render {
 
 // Works out the text window's pixel box from its corners; with frameColor 0 or
 // more also draws its frame (centre-line style) in that colour.
 void applyTextWindow(int16_t frameColor);
 
-void executeTextWindow();  // w
+void executeTextWindow(const scene::CommandRecord& record);  // w
 void eraseWindow();        // e
 void resetWindows();       // *
 

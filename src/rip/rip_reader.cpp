@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rip/command_table.h"
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
 
@@ -10,8 +10,12 @@ namespace rip {
 
 namespace {
 
+using scene::CommandKind;
+using scene::KindRow;
+
 constexpr char kCtrlA = 1;
 constexpr char kCtrlZ = 26;
+constexpr char kEscape = 27;
 
 // What nextParamChar returns besides characters. They are out of band, so
 // every byte value of the file is an ordinary character; a parameter place
@@ -79,7 +83,7 @@ private:
                 break;
             case '\n':
                 if (lineStart_) {
-                    storeText(kTextDataFcode, kTextDataKind, "\n");
+                    storeText(CommandKind::TextData, "\n");
                 } else {
                     lineStart_ = true;
                 }
@@ -122,24 +126,24 @@ private:
                 keepUnknown(letters);
                 return;
             }
-            const CommandSpec* spec = letter == '1' ? level1Command(second)
-                                      : second == kEscape ? blockModeCommand()
-                                                          : nullptr;
+            const KindRow* row = letter == '1'       ? scene::level1Command(second)
+                                 : second == kEscape ? scene::blockModeCommand()
+                                                     : nullptr;
             letters += static_cast<char>(second);
-            spec ? parse(*spec) : keepUnknown(letters);
+            row ? parse(*row) : keepUnknown(letters);
             return;
         }
-        const CommandSpec* spec = level0Command(static_cast<unsigned char>(letter));
-        spec ? parse(*spec) : keepUnknown(letters);
+        const KindRow* row = scene::level0Command(static_cast<unsigned char>(letter));
+        row ? parse(*row) : keepUnknown(letters);
     }
 
-    void parse(const CommandSpec& spec) {
+    void parse(const KindRow& row) {
         scene::CommandRecord& record = scene::current();
-        record.fcode = std::string(spec.letters);
+        record.fcode = std::string(row.code);
         int firstTwo[2] = {0, 0};
-        for (int i = 0; i < spec.paramCount(); ++i) {
+        for (int i = 0; i < row.paramCount(); ++i) {
             std::string& field = record.parm[i + 1];
-            int width = spec.width(i);
+            int width = row.width(i);
             if (static_cast<int>(field.size()) < width) field.resize(width, ' ');
             for (int place = 0; place < width; ++place) {
                 int value = nextParamChar();
@@ -147,17 +151,17 @@ private:
                 field[place] = static_cast<char>(value & 0xFF);
             }
         }
-        if (spec.letters == "c") applyColorRule(record.parm[1], firstTwo[1]);
-        if (spec.letters == "W") applyWriteModeRule(record.parm[1], firstTwo[1]);
-        if (spec.kind == kEndRipKind) {
+        if (row.kind == CommandKind::Color) applyColorRule(record.parm[1], firstTwo[1]);
+        if (row.kind == CommandKind::WriteMode) applyWriteModeRule(record.parm[1], firstTwo[1]);
+        if (row.kind == CommandKind::EndRip) {
             // Only the first End Rip of a file is kept; a saved file ends "|#|#|#".
             if (!endRipAllowed_) return;
             endRipAllowed_ = false;
         }
-        if (spec.hasText) {
-            storeText(spec.letters, spec.kind, readTextParam());
+        if (row.hasText) {
+            storeText(row.kind, readTextParam());
         } else {
-            scene::storeCommand(spec.kind, scene::kAppend);
+            scene::storeCommand(row.kind, scene::kAppend);
         }
     }
 
@@ -180,7 +184,7 @@ private:
     // A command the table does not know is kept as it stands: its letters and
     // its parameters, read as one text.
     void keepUnknown(const std::string& letters) {
-        storeText(kUnknownFcode, kUnknownKind, letters + readTextParam());
+        storeText(CommandKind::Unknown, letters + readTextParam());
     }
 
     int nextParamChar() {
@@ -234,14 +238,14 @@ private:
                 break;
             }
         }
-        storeText(kTextDataFcode, kTextDataKind, text);
+        storeText(CommandKind::TextData, text);
     }
 
     // Stores the current record with its text, in pieces of at most
     // kMaxRecordText characters, each piece a record of the same kind.
-    void storeText(std::string_view fcode, int kind, const std::string& text) {
+    void storeText(CommandKind kind, const std::string& text) {
         scene::CommandRecord& record = scene::current();
-        record.fcode = std::string(fcode);
+        record.fcode = std::string(scene::kindRow(kind).code);
         size_t offset = 0;
         do {
             record.longText = text.substr(offset, kMaxRecordText);

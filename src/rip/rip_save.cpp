@@ -7,12 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "app/config.h"
-#include "platform/keyboard.h"
+#include "platform/settings.h"
 #include "platform/dos_files.h"
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
-#include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
 
 namespace rip {
@@ -51,37 +49,6 @@ mode_t modeForTarget(const std::string& path) {
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-constexpr int kEscapeKey = 0x011B;
-
-// The name prompt and the message box over the saved screen.
-class ScreenSaveDialogs : public SaveDialogs {
-public:
-    std::string askName(const std::string& proposed) override {
-        toolkit::screen().saveScreen();
-        drawBox();
-        toolkit::painter().textAt(10, 31, 1, "File name to save?");
-        // A name longer than the 40-character field is kept whole (it runs past
-        // the box): cutting it would save somewhere else than proposed.
-        std::string name = proposed;
-        toolkit::painter().editLine(12, 20, 1, 40, true, name);
-        toolkit::screen().restoreScreen();
-        return name;
-    }
-
-    bool cancelAfter(const char* message) override {
-        toolkit::screen().saveScreen();
-        drawBox();
-        toolkit::painter().textAt(10, 28, 1, message);
-        toolkit::painter().textAt(11, 18, 1, "Press <ESC> to cancel or any key to continue.");
-        int key = bios::bioskey(0);
-        toolkit::screen().restoreScreen();
-        return key == kEscapeKey;
-    }
-
-private:
-    static void drawBox() { toolkit::painter().cellPanel(9, 15, 14, 65, 1, 0, 0, 0, 0); }
-};
 
 }  // namespace
 
@@ -125,14 +92,14 @@ std::string backupNameOf(const std::string& name) {
 
 int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
     if (scene::recordCount() == 0) return 1;
-    std::string folder = app::ripFolder();
-    bool backup = app::backupOn();
+    std::string folder = settings::ripFolder();
+    bool backup = settings::backupOn();
     std::string proposed = name.empty() ? folder : name;
     for (;;) {
         std::string typed = dialogs.askName(proposed);
         if (typed.empty()) return 0;
         typed = withRipExtension(typed);
-        std::string target = dos::resolvePath(app::hostPathOf(typed));
+        std::string target = dos::resolvePath(dos::hostPathOf(typed));
         // The backup is made only once the new file is complete, so a failed
         // save leaves the old file where it was.
         std::string backupPath = backup ? dos::resolvePath(backupNameOf(target)) : std::string();
@@ -148,11 +115,6 @@ int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
                 break;
         }
     }
-}
-
-int saveRipFile(const std::string& name) {
-    ScreenSaveDialogs dialogs;
-    return saveRipFile(name, dialogs);
 }
 
 }  // namespace rip

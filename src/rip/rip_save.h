@@ -38,7 +38,5 @@ constexpr const char* kCannotWrite = "File could not be written!";
 // scene holds no record, 0 when the user cancelled or the file could not be
 // written. `name` (the current file name) is proposed and not changed.
 int saveRipFile(const std::string& name, SaveDialogs& dialogs);
-// The same with the prompt and the message box on the screen (F3, Ctrl-X).
-int saveRipFile(const std::string& name);
 
 }  // namespace rip

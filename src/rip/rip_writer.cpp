@@ -1,15 +1,19 @@
 #include "rip/rip_writer.h"
 
+#include <optional>
 #include <string_view>
 
-#include "rip/command_table.h"
 #include "rip/rip_reader.h"
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
 
 namespace rip {
 
 namespace {
+
+using scene::CommandKind;
+using scene::KindRow;
 
 constexpr char kCtrlA = 1;
 
@@ -39,11 +43,10 @@ public:
 
 private:
     void writeRecord(const scene::CommandRecord& record) {
-        std::string_view fcode = record.fcode;
-        bool isText = fcode == kTextDataFcode;
-        bool isUnknown = fcode == kUnknownFcode;
-        const CommandSpec* spec = isText || isUnknown ? nullptr : commandOfFcode(fcode);
-        if (!isText && !isUnknown && !spec) return;  // a record without a writer writes nothing
+        const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode);
+        if (!kind) return;  // a record without a writer writes nothing
+        bool isText = *kind == CommandKind::TextData;
+        bool isUnknown = *kind == CommandKind::Unknown;
 
         // A text of full length continues in the next record of its kind: the
         // two are written as one, and the reader cuts them at the same place.
@@ -62,32 +65,32 @@ private:
         if (isUnknown) {
             writeUnknown(record.longText, joined);
         } else {
-            writeCommand(*spec, record);
+            writeCommand(scene::kindRow(*kind), record);
         }
     }
 
-    void writeCommand(const CommandSpec& spec, const scene::CommandRecord& record) {
+    void writeCommand(const KindRow& row, const scene::CommandRecord& record) {
         const std::string& text = record.longText;
-        fitCommand(spec.fixedLength() + (spec.hasText ? static_cast<int>(text.size()) : 0));
+        fitCommand(row.fixedLength() + (row.hasText ? static_cast<int>(text.size()) : 0));
         putCounted('|');
-        if (spec.kind == kEndRipKind) {
+        if (row.kind == CommandKind::EndRip) {
             for (char c : std::string_view("#|#|#")) putCounted(c);
             ripOn_ = false;
         } else {
-            for (char c : spec.letters) putCounted(c);
+            for (char c : row.code) putCounted(c);
         }
         bool lastPlaceOpen = false;
-        for (int i = 0; i < spec.paramCount(); ++i) {
-            std::string_view value = i == spec.fixedParam ? spec.fixedText : record.parm[i + 1];
-            int width = spec.width(i);
-            if (spec.letters == "W") width = writeModeWidth(value);
-            lastPlaceOpen = width < spec.width(i);
+        for (int i = 0; i < row.paramCount(); ++i) {
+            std::string_view value = i == row.fixedParam ? row.fixedText : record.parm[i + 1];
+            int width = row.width(i);
+            if (row.kind == CommandKind::WriteMode) width = writeModeWidth(value);
+            lastPlaceOpen = width < row.width(i);
             writeParam(value, width);
         }
         // A parameter written short takes the next line feed as its missing place.
         lineEndIsTextEnd_ = lastPlaceOpen;
         readerAtLineStart_ = false;
-        if (spec.hasText) {
+        if (row.hasText) {
             writeField(text);
             lineEnd();
         }

@@ -4,17 +4,16 @@
 
 #include <string>
 
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 
 namespace scene {
 
-constexpr int kFirstKind = 1;
-constexpr int kLastKind = 55;  // 54 Polyline, 55 a command kept verbatim
 constexpr size_t kDescriptionWidth = 50;
 
 // The description of a record of this kind, at most 50 characters; for a kind
 // outside 1..55 the record's descrip as it is.
-std::string describeCommand(int kind, const CommandRecord& record);
+std::string describeCommand(CommandKind kind, const CommandRecord& record);
 
 // "Black".."White" for 0..15; any other number as itself ("20").
 std::string colorName(int number);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "scene/command_kinds.h"
+
 namespace scene {
 
 // Field numbers of the table, in schema order.
@@ -80,10 +82,11 @@ void setErrorLog(const std::string& path);
 void startTableLibrary(int maxFiles);
 void stopTableLibrary();
 
-// storeCommand (kind 1..55, mode 0 append / 256 replace currentRecord). Returns 1
-// when the record was written, -1 when not (the reason is in the error log).
+// storeCommand (mode 0 append / 256 replace currentRecord). The kind picks the
+// description. Returns 1 when the record was written, -1 when not (the reason is
+// in the error log).
 constexpr int kAppend = 0;
 constexpr int kReplace = 256;
-int storeCommand(int kind, int mode);
+int storeCommand(CommandKind kind, int mode);
 
 }  // namespace scene

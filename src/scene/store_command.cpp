@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kLongTextMax = kLongTextCapacity - 1;
 }
 
-int storeCommand(int kind, int mode) {
+int storeCommand(CommandKind kind, int mode) {
     const int table = tableHandle();
     if (mode != kAppend && mode != kReplace) {
         dbase::logError("store command", tableFilePath(), "unknown mode " + std::to_string(mode));

@@ -3,7 +3,7 @@
 #include "platform/graphics.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
-#include "tools/pointer_tracking.h"
+#include "toolkit/pointer_waits.h"
 
 namespace toolkit {
 
@@ -22,7 +22,7 @@ constexpr int kTitleCentreCol = 40;
 void drawSwatch(int colour, bool current) {
     const PixelRect r = swatchRect(colour);
     Painter& p = painter();
-    p.panel(r.x0, r.y0, r.x1, r.y1, 1, 0, 1, current ? 1 : 0, current ? 1 : 0);
+    p.panel(r.x0, r.y0, r.x1, r.y1, {.bevel = true, .edge = true, .frame = current, .raised = current});
     fillSolid(r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2, colour);
 }
 
@@ -45,7 +45,7 @@ PixelRect swatchRect(int colour) {
 int chooseColour(int currentColour, const std::string& title) {
     Painter& p = painter();
     Mouse& m = mouse();
-    p.panel(230, 75, 394, 247, 1, 0, 1, 0, 0);
+    p.panel(230, 75, 394, 247, {.bevel = true, .edge = true});
     p.textAt(kTitleRow, kTitleCentreCol - static_cast<int>(title.size()) / 2, bgi::BLUE, title);
     for (int colour = 0; colour < kColourCount; ++colour) {
         drawSwatch(colour, colour == currentColour);
@@ -55,7 +55,7 @@ int chooseColour(int currentColour, const std::string& title) {
     for (;;) {
         int x = 0;
         int y = 0;
-        if (tools::waitClick(x, y, false) == kRightButton) break;
+        if (waitClick(x, y, false) == kRightButton) break;
         chosen = swatchAt(x, y);
         if (chosen >= 0) break;
         // A click between swatches: wait for it to end before the next one.

@@ -10,7 +10,7 @@
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 #include "toolkit/strings.h"
-#include "tools/pointer_tracking.h"
+#include "toolkit/pointer_waits.h"
 
 namespace toolkit {
 
@@ -187,13 +187,13 @@ void drawFields(const Picker& p) {
 
 void drawDialog(const Picker& p, const std::string& title) {
     Painter& painter = toolkit::painter();
-    painter.panel(30, 25, 610, 325, 1, 0, 1, 0, 0);
+    painter.panel(30, 25, 610, 325, {.bevel = true, .edge = true});
     painter.textAt(5, 39 - static_cast<int>(title.size()) / 2, kLabelColour, title);
-    painter.panel(224, 35, 384, 211, 0, 1, 0, 0, 0);
+    painter.panel(224, 35, 384, 211, {.groove = true});
     painter.textAt(kPathRow, 9, kLabelColour, "File Path:");
     painter.textAt(kFilterRow, 7, kLabelColour, "File Filter:");
     painter.textAt(kNameRow, 9, kLabelColour, "File Name:");
-    painter.cellPanel(39, 35, 39, 45, 1, 0, 0, 1, 0);
+    painter.cellPanel(39, 35, 39, 45, {.bevel = true, .frame = true});
     painter.textAt(39, 37, bgi::BLACK, "Cancel");
     drawFields(p);
     drawList(p);
@@ -365,7 +365,7 @@ std::optional<std::string> pickFile(const std::string& startPath, const std::str
     while (!result.done) {
         m.show();
         int x = 0, y = 0;
-        const int button = tools::waitClick(x, y, false);
+        const int button = waitClick(x, y, false);
         m.hide();
         result = button == kRightButton ? ClickResult{true, std::nullopt} : actOnClick(p, x, y);
         m.waitRelease();

@@ -1,5 +1,6 @@
 #include "toolkit/mouse.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "toolkit/graphics_screen.h"
 
@@ -21,7 +22,6 @@ enum DriverFunction : uint16_t {
     kVerticalRange = 8,
 };
 
-constexpr int kEscapeCode = 0x011B;
 constexpr int kEnterCode = 0x1C0D;
 constexpr int kStartX = 319;
 constexpr int kStartY = 99;
@@ -147,7 +147,7 @@ void Mouse::waitRelease() {
 }
 
 int Mouse::clickCode() const {
-    if (buttons_ == kRightButton) return kEscapeCode;
+    if (buttons_ == kRightButton) return keys::kEscape;
     if (buttons_ == kLeftButton) return kEnterCode;
     return buttons_;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace toolkit {
@@ -168,19 +169,6 @@ struct PanelSettings {
     }
 };
 
-// The line editor's keys.
-enum EditKey : int {
-    kEscKey = 0x011B,
-    kEnterKey = 0x1C0D,
-    kBackspaceKey = 0x0E08,
-    kDelKey = 0x5300,
-    kCtrlYKey = 0x1519,
-    kCtrlHKey = 0x2308,
-    kHomeKey = 0x4700,
-    kEndKey = 0x4F00,
-    kLeftKey = 0x4B00,
-    kRightKey = 0x4D00,
-};
 
 bool isTypedCharacter(int key) {
     const int ch = key & 0xFF;
@@ -191,7 +179,7 @@ bool isTypedCharacter(int key) {
 void applyEditKey(int key, int width, std::string& text, int& cursor) {
     const int len = static_cast<int>(text.size());
     switch (key) {
-    case kBackspaceKey:
+    case keys::kBackspace:
         if (cursor >= len) {
             if (len > 0) text.pop_back();
             cursor = static_cast<int>(text.size());
@@ -200,26 +188,26 @@ void applyEditKey(int key, int width, std::string& text, int& cursor) {
             --cursor;
         }
         return;
-    case kDelKey:
+    case keys::kDelete:
         if (cursor < len) text.erase(static_cast<size_t>(cursor), 1);
         return;
-    case kCtrlYKey:
+    case keys::kCtrlY:
         text.clear();
         cursor = 0;
         return;
-    case kCtrlHKey:
+    case keys::kCtrlH:
         if (cursor < len) text.resize(static_cast<size_t>(cursor));
         return;
-    case kHomeKey:
+    case keys::kHome:
         cursor = 0;
         return;
-    case kEndKey:
+    case keys::kEnd:
         cursor = len;
         return;
-    case kLeftKey:
+    case keys::kLeft:
         cursor = std::max(0, cursor - 1);
         return;
-    case kRightKey:
+    case keys::kRight:
         cursor = std::min(len, cursor + 1);
         return;
     default:
@@ -357,54 +345,52 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
         const int cx = len == 0 ? x : x + (bgi::textwidth(text.c_str()) / len) * shownCursor;
         if (cx < right) bgi::outtextxy(cx, y, "_");
         key = bios::bioskey(0);
-        if (key == kEnterKey || key == kEscKey) break;
+        if (key == keys::kEnter || key == keys::kEscape) break;
         applyEditKey(key, width, text, cursor);
         putImageCopy(x, y, underText);
         bgi::outtextxy(x, y, text.c_str());
     }
     putImageCopy(x, y, underText);
     freeImage(underText);
-    if (key == kEscKey) text = entryText;
+    if (key == keys::kEscape) text = entryText;
     bgi::outtextxy(x, y, text.c_str());
     saved.putBack();
 }
 
-void Painter::panel(int x0, int y0, int x1, int y1, int bevel, int groove, int edge, int frame,
-                    int raised) {
-    const int light = raised ? kWhite : kDarkGrey;
-    const int shade = raised ? kDarkGrey : kWhite;
+void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
+    const int light = style.raised ? kWhite : kDarkGrey;
+    const int shade = style.raised ? kDarkGrey : kWhite;
     const PanelSettings saved = PanelSettings::remember();
 
     solidFill(kLightGrey);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
     bgi::bar(x0, y0, x1, y1);
-    if (groove) drawPanelGroove(x0, y0, x1, y1, light, shade);
-    if (frame) {
-        const int m = bevel ? kFrameDistanceOutsideBevel : kFrameDistance;
+    if (style.groove) drawPanelGroove(x0, y0, x1, y1, light, shade);
+    if (style.frame) {
+        const int m = style.bevel ? kFrameDistanceOutsideBevel : kFrameDistance;
         drawPanelFrame(x0, y0, x1, y1, m, light, shade);
     }
-    if (bevel) drawBevel(x0, y0, x1, y1, light, shade);
-    if (edge) drawEdge(x0, y0, x1, y1, light, shade);
+    if (style.bevel) drawBevel(x0, y0, x1, y1, light, shade);
+    if (style.edge) drawEdge(x0, y0, x1, y1, light, shade);
 
     saved.putBack();
 }
 
-void Painter::cellPanel(int row0, int col0, int row1, int col1, int bevel, int groove, int edge,
-                        int frame, int raised) {
+void Painter::cellPanel(int row0, int col0, int row1, int col1, const PanelStyle& style) {
     int x0, y0, x1, y1;
-    cellPanelBox(row0, col0, row1, col1, bevel, groove, edge, frame, raised, x0, y0, x1, y1);
+    cellPanelBox(row0, col0, row1, col1, style, x0, y0, x1, y1);
 }
 
-void Painter::cellPanelBox(int row0, int col0, int row1, int col1, int bevel, int groove,
-                           int edge, int frame, int raised, int& x0, int& y0, int& x1,
-                           int& y1) {
+void Painter::cellPanelBox(int row0, int col0, int row1, int col1, const PanelStyle& style,
+                           int& x0, int& y0, int& x1, int& y1) {
     x0 = col0 * kPanelCellSize - kPanelCellInset;
     y0 = row0 * kPanelCellSize - kPanelCellInset;
     x1 = col1 * kPanelCellSize;
     y1 = row1 * kPanelCellSize;
     // The bevel would leave the screen at the top or left edge.
-    if (x0 < kBevelDepth || y0 < kBevelDepth) bevel = 0;
-    panel(x0, y0, x1, y1, bevel, groove, edge, frame, raised);
+    PanelStyle drawn = style;
+    if (x0 < kBevelDepth || y0 < kBevelDepth) drawn.bevel = false;
+    panel(x0, y0, x1, y1, drawn);
 }
 
 }  // namespace toolkit

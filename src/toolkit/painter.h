@@ -17,6 +17,17 @@ namespace toolkit {
 void drawPanelGroove(int x0, int y0, int x1, int y1, int light, int shade);
 void drawPanelFrame(int x0, int y0, int x1, int y1, int m, int light, int shade);
 
+// What a grey panel has besides its face: a bevel round it, an engraved groove
+// inside, a thin raised or sunken edge, a frame outside; raised lights it from the
+// top left, otherwise it looks sunken.
+struct PanelStyle {
+    bool bevel = false;
+    bool groove = false;
+    bool edge = false;
+    bool frame = false;
+    bool raised = false;
+};
+
 class Painter {
 public:
     explicit Painter(GraphicsScreen* screen);
@@ -59,14 +70,12 @@ public:
     // text held on entry).
     void editLine(int row, int col, int colour, int width, bool withBox, std::string& text);
 
-    // A grey 3-D panel; the switches are on when non-zero.
-    void panel(int x0, int y0, int x1, int y1, int bevel, int groove, int edge, int frame,
-               int raised);
+    // A grey 3-D panel.
+    void panel(int x0, int y0, int x1, int y1, const PanelStyle& style);
     // A panel over character cells of 8 x 8 pixels.
-    void cellPanel(int row0, int col0, int row1, int col1, int bevel, int groove, int edge,
-                   int frame, int raised);
-    void cellPanelBox(int row0, int col0, int row1, int col1, int bevel, int groove, int edge,
-                      int frame, int raised, int& x0, int& y0, int& x1, int& y1);
+    void cellPanel(int row0, int col0, int row1, int col1, const PanelStyle& style);
+    void cellPanelBox(int row0, int col0, int row1, int col1, const PanelStyle& style, int& x0,
+                      int& y0, int& x1, int& y1);
 
     // Pixel position of a character cell (rows and columns from 1).
     int cellX(int col) const;

@@ -35,7 +35,7 @@ PixelRect choiceButton(int row, int col, int labelColour, int width, const std::
     Painter& p = painter();
     int x1, y1, x2, y2;
     p.drawFieldBox(row, col, labelColour, width, "", x1, y1, x2, y2);
-    p.panel(x1, y1, x2, y2, 0, 1, selected ? 1 : 0, 0, 0);
+    p.panel(x1, y1, x2, y2, {.groove = true, .edge = selected});
     if (selected) fillFace(x1, y1, x2, y2, kSelectedFace);
     p.textAt(row, col, labelColour, label);
     return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
@@ -43,12 +43,12 @@ PixelRect choiceButton(int row, int col, int labelColour, int width, const std::
 }
 
 void selectionBox(int x1, int y1, int x2, int y2, int fill) {
-    painter().panel(x1, y1, x2, y2, 0, 1, fill ? 1 : 0, 0, 0);
+    painter().panel(x1, y1, x2, y2, {.groove = true, .edge = fill != 0});
     if (fill) fillFace(x1, y1, x2, y2, fill);
 }
 
 void colourBox(int x1, int y1, int x2, int y2, int colour) {
-    painter().panel(x1, y1, x2, y2, 0, 1, 0, 0, 0);
+    painter().panel(x1, y1, x2, y2, {.groove = true});
     fillFace(x1, y1, x2, y2, colour);
 }
 

@@ -1,29 +1,11 @@
-// Taking points from the mouse: tracking until a click, the coordinate readout
-// switched by the Space bar, and dragging a rectangle of fixed size.
+// Rubber banding for the drawing tools: dragging a rectangle of fixed size.
 #pragma once
-
-#include <cstdint>
 
 namespace tools {
 
-// The readout switch as updateReadout sees it; kept equal to the mouse's.
-extern int16_t readoutShown;
-
-// Tracks the pointer until a click: 1 for the left button (x, y set to the
-// pointer), 2 for the right button (x, y untouched). With the readout allowed,
-// waiting keys are consumed and Space switches the readout.
-int waitClick(int& x, int& y, bool readoutAllowed);
-// 0 as soon as the pointer stands elsewhere than (x, y) (which follow it), 1 for
-// a left click (x, y set), 2 for a right click (x, y untouched).
-int waitMoveOrClick(int& x, int& y);
-// Handles a waiting Space key and draws the readout for (x, y) when it is on.
-void updateReadout(int x, int y);
 // Moves a rectangle of fixed size with the pointer until a click; the screen
 // must have been saved. Returns the button (1 placed, 2 cancelled); the
 // coordinates hold the rectangle last drawn.
 int dragRectangle(int& x1, int& y1, int& x2, int& y2);
-
-// The readout panel with the position, near the bottom right corner.
-void drawReadout(int x, int y);
 
 }  // namespace tools

@@ -1,18 +1,18 @@
 // Buttons: face, chisel, recess, bevel, mouse area, label placement and hot key.
 #include <gtest/gtest.h>
 
-#include "app/drawing_state.h"
+#include "render/drawing_state.h"
 #include "platform/graphics.h"
 #include "render/button.h"
-#include "render_test_support.h"
+#include "support/scene_on_screen.h"
 
 namespace {
 
 using render::drawButton;
 
-class ButtonTest : public render_test::SceneTest {
+class ButtonTest : public testing_support::SceneTest {
 protected:
-    app::ButtonStyle& style() { return app::currentButtonStyle; }
+    render::ButtonStyle& style() { return render::currentButtonStyle; }
     // The face of a button from (100, 100) to (200, 130) runs from (101, 101) to (199, 129).
     void drawStandard(const std::string& text, int16_t hotKey = 0) {
         drawButton(100, 100, 200, 130, hotKey, 0, text);
@@ -107,7 +107,7 @@ TEST_F(ButtonTest, MouseAreaWithoutBevelLiesOnTheFaceEdge) {
 }
 
 TEST_F(ButtonTest, IconFaceTakesItsSizeFromTheIcon) {
-    folder_.writeFile("FACE.ICN", render_test::solidIcon(32, 20, bgi::GREEN));
+    folder_.write("FACE.ICN", testing_support::solidIcon(32, 20, bgi::GREEN));
     drawButton(100, 50, 300, 200, 0, 0, "FACE<>Hi<>");
     EXPECT_EQ(pixel(102, 52), bgi::GREEN);
     EXPECT_EQ(pixel(131, 69), bgi::GREEN);

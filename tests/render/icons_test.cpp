@@ -8,7 +8,7 @@
 
 #include "platform/graphics.h"
 #include "render/icons.h"
-#include "render_test_support.h"
+#include "support/scene_on_screen.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ const std::vector<LookupCase> kCases = {
 
 class IconLookupTest : public ::testing::TestWithParam<LookupCase> {
 protected:
-    render_test::TempFolder folder_;
+    testing_support::CurrentTempFolder folder_;
 };
 
 TEST_P(IconLookupTest, FindsTheRightFile) {
@@ -67,9 +67,9 @@ TEST_P(IconLookupTest, FindsTheRightFile) {
         std::filesystem::create_directories(std::filesystem::path(file).parent_path().empty()
                                                 ? "."
                                                 : std::filesystem::path(file).parent_path());
-        folder_.writeFile(file, file);
+        folder_.write(file, file);
     }
-    if (c.config) folder_.writeFile("QUORVA.DAT", c.config);
+    if (c.config) folder_.write("QUORVA.DAT", c.config);
     const std::optional<std::string> found = c.lookup == Lookup::LoadIcon
                                                  ? render::findLoadIconFile(c.iconName)
                                                  : render::findButtonIconFile(c.iconName);
@@ -86,11 +86,11 @@ TEST_P(IconLookupTest, FindsTheRightFile) {
 INSTANTIATE_TEST_SUITE_P(Icons, IconLookupTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using LoadIconTest = render_test::SceneTest;
-using render_test::m2;
+using LoadIconTest = testing_support::SceneTest;
+using testing_support::m2;
 
 TEST_F(LoadIconTest, IconThroughTheClipboardShowsTwice) {
-    folder_.writeFile("DOT.ICN", render_test::solidIcon(4, 3, bgi::MAGENTA));
+    folder_.write("DOT.ICN", testing_support::solidIcon(4, 3, bgi::MAGENTA));
     add("1I", {m2(10), m2(20), "00", "1", "00"}, "DOT.ICN");
     add("1P", {m2(100), m2(200), "00", "0"});
     redraw();
@@ -100,7 +100,7 @@ TEST_F(LoadIconTest, IconThroughTheClipboardShowsTwice) {
 }
 
 TEST_F(LoadIconTest, IconWithoutClipboardFlagLeavesTheClipboard) {
-    folder_.writeFile("DOT.ICN", render_test::solidIcon(4, 3, bgi::MAGENTA));
+    folder_.write("DOT.ICN", testing_support::solidIcon(4, 3, bgi::MAGENTA));
     add("S", {"01", "02"});
     add("B", {m2(0), m2(0), m2(1), m2(1)});
     add("1C", {m2(0), m2(0), m2(1), m2(1), "0"});
@@ -111,7 +111,7 @@ TEST_F(LoadIconTest, IconWithoutClipboardFlagLeavesTheClipboard) {
 }
 
 TEST_F(LoadIconTest, IconPutModesCombineWithTheScreen) {
-    folder_.writeFile("DOT.ICN", render_test::solidIcon(4, 3, bgi::MAGENTA));
+    folder_.write("DOT.ICN", testing_support::solidIcon(4, 3, bgi::MAGENTA));
     add("S", {"01", "0A"});  // light green 1010 under the icon 0101
     add("B", {m2(10), m2(20), m2(13), m2(22)});
     add("1I", {m2(10), m2(20), "02", "0", "00"}, "DOT.ICN");  // OR

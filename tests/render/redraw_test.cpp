@@ -10,12 +10,12 @@
 #include "platform/keyboard.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "render_test_support.h"
+#include "support/scene_on_screen.h"
 #include "scene/command_record.h"
 
 namespace {
 
-using render_test::m2;
+using testing_support::m2;
 
 struct Record {
     std::string fcode;
@@ -39,7 +39,7 @@ std::string points(std::initializer_list<int> values) {
     return text;
 }
 
-class RedrawTest : public render_test::SceneTest,
+class RedrawTest : public testing_support::SceneTest,
                    public ::testing::WithParamInterface<ExecutorCase> {
 protected:
     void addAll(const std::vector<Record>& records) {
@@ -139,7 +139,7 @@ TEST_P(RedrawTest, ExecutorDraws) {
 INSTANTIATE_TEST_SUITE_P(Executors, RedrawTest, ::testing::ValuesIn(kExecutorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using RedrawEngineTest = render_test::SceneTest;
+using RedrawEngineTest = testing_support::SceneTest;
 
 TEST_F(RedrawEngineTest, LineStyleDotsHalfTheLine) {
     add("=", {"01", "0000", "01"});

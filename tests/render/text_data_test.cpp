@@ -4,17 +4,17 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "render/key_wait.h"
+#include "toolkit/key_wait.h"
 #include "render/render_state.h"
 #include "render/text_data.h"
-#include "render_test_support.h"
+#include "support/scene_on_screen.h"
 
 namespace {
 
 using render::showTextData;
 
 // Default font: characters 8 x 8, each advancing the cursor by 7.
-class TextDataTest : public render_test::SceneTest {
+class TextDataTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
@@ -25,7 +25,7 @@ protected:
         window.bottom = 100;
         window.cursorX = 0;
         window.cursorY = 0;
-        render::setAnswerWaitsAtOnce(true);
+        toolkit::setAnswerWaitsAtOnce(true);
     }
     int cursorX() const { return render::textWindow().cursorX; }
 };
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, TextDataDrawnTest, ::testing::ValuesIn(kDrawnCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextDataTest, PauseWaitsForAKeyInAnyLetterCase) {
-    render::setAnswerWaitsAtOnce(false);
+    toolkit::setAnswerWaitsAtOnce(false);
     bios::clearKeyboardBuffer();
     bios::pushKey(0x1C0D);
     bios::pushKey(0x011B);
@@ -93,7 +93,7 @@ TEST_F(TextDataTest, PauseWaitsForAKeyInAnyLetterCase) {
 }
 
 TEST_F(TextDataTest, BbsDrawsTheBoardNameAsRead) {
-    folder_.writeFile("QUORVA.DAT", "'@BBS@ Old Name\n@BBS@ Owl\n");
+    folder_.write("QUORVA.DAT", "'@BBS@ Old Name\n@BBS@ Owl\n");
     showTextData("@BBS@!");
     // "Owl" and its line feed advance the cursor by 4 characters, "!" by one more.
     EXPECT_EQ(cursorX(), 35);
@@ -101,7 +101,7 @@ TEST_F(TextDataTest, BbsDrawsTheBoardNameAsRead) {
 }
 
 TEST_F(TextDataTest, TextXYReplacesTheFirstBbsCode) {
-    folder_.writeFile("QUORVA.DAT", "@BBS@ Owl\n");
+    folder_.write("QUORVA.DAT", "@BBS@ Owl\n");
     EXPECT_EQ(render::withBbsName("Hi @BBS@ @BBS@"), "Hi Owl\n @BBS@");
     EXPECT_EQ(render::withBbsName("Hi @bbs@"), "Hi @bbs@");  // no "@BBS@" in the text
     EXPECT_EQ(render::withBbsName("Hi"), "Hi");

@@ -5,39 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::readBytes;
 
 constexpr int kShards = 8;
-
-// The shared corpus beside the source tree; QUORVA_CORPUS_DIR in the environment
-// points elsewhere (a work tree whose shared folder is not its sibling).
-std::string corpusFolder() {
-    const char* env = std::getenv("QUORVA_CORPUS_DIR");
-    return env && *env ? env : QUORVA_CORPUS_DIR;
-}
-
-std::vector<std::string> corpusScenes() {
-    std::vector<std::string> files;
-    fs::path folder = fs::path(corpusFolder()) / "rip";
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // What `quorva --list` prints for a file, and its exit code.
 std::string listOf(const std::string& rip, const std::string& outFile, int* exitCode) {
@@ -56,8 +36,8 @@ std::string listOf(const std::string& rip, const std::string& outFile, int* exit
 class CorpusShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(CorpusShard, ConvertKeepsEveryRecordAndIsStable) {
-    std::vector<std::string> files = corpusScenes();
-    if (files.empty()) GTEST_SKIP() << "no corpus at " << corpusFolder();
+    std::vector<std::string> files = testing_support::corpusScenes();
+    if (files.empty()) GTEST_SKIP() << "no corpus at " << testing_support::corpusFolder();
     testing_support::TempFolder folder;
     const std::string once = folder.file("once.rip"), twice = folder.file("twice.rip");
     const std::string listed = folder.file("list.txt");

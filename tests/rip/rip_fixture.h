@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "rip/command_table.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_writer.h"
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
 #include "support/table_folder.h"
@@ -79,11 +79,8 @@ protected:
         return out;
     }
 
-    static int kindOf(const std::string& fcode) {
-        if (fcode == rip::kTextDataFcode) return rip::kTextDataKind;
-        if (fcode == rip::kUnknownFcode) return rip::kUnknownKind;
-        const rip::CommandSpec* spec = rip::commandOfFcode(fcode);
-        return spec ? spec->kind : 0;
+    static scene::CommandKind kindOf(const std::string& fcode) {
+        return scene::kindOfFcode(fcode).value_or(scene::CommandKind{0});
     }
 
     // A fresh table holding these records, stored as a producer would.

@@ -1,6 +1,5 @@
 #include "rip/rip_reader.h"
 
-#include "rip/load_gauge.h"
 #include "rip_fixture.h"
 
 namespace {
@@ -142,14 +141,6 @@ TEST_F(RipTest, ProgressFollowsTheMainLoopOnly) {
     using Call = std::pair<uint64_t, uint64_t>;
     EXPECT_EQ(progress.calls, (std::vector<Call>{{1, 14}, {12, 14}, {13, 14}, {14, 14}}));
     EXPECT_TRUE(progress.finished);
-}
-
-TEST(LoadGauge, BarEndScalesWithThePositionRead) {
-    EXPECT_EQ(rip::gaugeRight(0, 1000), 220);
-    EXPECT_EQ(rip::gaugeRight(500, 1000), 320);
-    EXPECT_EQ(rip::gaugeRight(1000, 1000), 420);
-    EXPECT_EQ(rip::gaugeRight(1, 3), 286);  // whole part of 286.67
-    EXPECT_EQ(rip::gaugeRight(0, 0), 420);  // an empty file is read at once
 }
 
 }  // namespace

@@ -6,11 +6,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "rip_fixture.h"
-#include "toolkit/screen_objects.h"
 #include "support/current_folder.h"
 
 namespace {
@@ -161,52 +157,6 @@ TEST_F(SaveTest, WriteErrorKeepsTheOldFileAndCancels) {
     EXPECT_FALSE(fs::exists("PIC.BAK"));
     for (const auto& entry : fs::directory_iterator("."))  // no temporary file left behind
         EXPECT_EQ(entry.path().filename().string().find(".quorva-save"), std::string::npos);
-}
-
-// The prompt and the message box on a real (headless) screen, driven by keys.
-class ScreenSaveTest : public SaveTest {
-protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far);
-        int driver = bgi::EGA, mode = bgi::EGAHI;
-        bgi::initgraph(&driver, &mode, "");
-        ASSERT_EQ(bgi::graphresult(), bgi::grOk);
-        toolkit::screen().setMode(toolkit::kEga640x350, 0, 0, 639, 349);
-        ASSERT_EQ(toolkit::screen().allocateSaveArea(), 1);
-        bios::clearKeyboardBuffer();
-        bgi::setfillstyle(bgi::SOLID_FILL, bgi::GREEN);
-        bgi::bar(0, 0, 639, 349);
-        before = visiblePage();
-    }
-    static std::vector<uint8_t> visiblePage() {
-        const uint8_t* pixels = ega::constPagePixels(0);
-        return std::vector<uint8_t>(pixels, pixels + ega::kPageBytes);
-    }
-    static void type(const std::string& text) {
-        for (char c : text) bios::pushKey(static_cast<uint16_t>(static_cast<unsigned char>(c)));
-    }
-    static constexpr uint16_t kEnter = 0x1C0D, kEscape = 0x011B, kBackspace = 0x0E08;
-    std::vector<uint8_t> before;
-};
-
-TEST_F(ScreenSaveTest, TypedNameIsSavedAndTheScreenRestored) {
-    for (int i = 0; i < 4; ++i) bios::pushKey(kBackspace);  // "DEMO.RIP" -> "DEMO"
-    type("X");
-    bios::pushKey(kEnter);
-    EXPECT_EQ(rip::saveRipFile("DEMO.RIP"), 1);
-    EXPECT_EQ(readBytes("DEMOX.RIP"), sceneBytes);
-    EXPECT_TRUE(visiblePage() == before);
-}
-
-TEST_F(ScreenSaveTest, UnopenableNameShowsTheBoxAndEscapeCancels) {
-    fs::create_directory("DIR.RIP");
-    type("DIR");
-    bios::pushKey(kEnter);
-    bios::pushKey(kEscape);
-    EXPECT_EQ(rip::saveRipFile(""), 0);
-    EXPECT_EQ(bios::bioskey(1), 0);  // both keys were taken
-    EXPECT_TRUE(visiblePage() == before);
 }
 
 TEST(SaveNames, BackupNameReplacesTheFileNameExtension) {

@@ -80,19 +80,19 @@ private:
     }
 
     void addCommand(std::vector<Rec>& out, bool& endRipUsed) {
-        const rip::CommandSpec* spec = nullptr;
+        const scene::KindRow* spec = nullptr;
         while (!spec) {
             if (chance(70)) {
-                spec = rip::level0Command(static_cast<unsigned char>(kLevel0Letters[below(sizeof kLevel0Letters - 1)]));
+                spec = scene::level0Command(static_cast<unsigned char>(kLevel0Letters[below(sizeof kLevel0Letters - 1)]));
             } else if (chance(90)) {
-                spec = rip::level1Command(static_cast<unsigned char>(kLevel1Letters[below(sizeof kLevel1Letters - 1)]));
+                spec = scene::level1Command(static_cast<unsigned char>(kLevel1Letters[below(sizeof kLevel1Letters - 1)]));
             } else {
-                spec = rip::blockModeCommand();
+                spec = scene::blockModeCommand();
             }
-            if (spec->kind == rip::kEndRipKind && endRipUsed) spec = nullptr;
+            if (spec->kind == scene::CommandKind::EndRip && endRipUsed) spec = nullptr;
         }
-        if (spec->kind == rip::kEndRipKind) endRipUsed = true;
-        Rec rec{std::string(spec->letters), {}, "", ""};
+        if (spec->kind == scene::CommandKind::EndRip) endRipUsed = true;
+        Rec rec{std::string(spec->code), {}, "", ""};
         for (int i = 0; i < spec->paramCount(); ++i) {
             std::string value;
             if (i == spec->fixedParam) {
@@ -103,7 +103,7 @@ private:
             rec.parms.push_back(value);
         }
         // The reader keeps a write mode "xy" with y other than 0 or 1 only as "0x".
-        if (spec->letters == "W" && rec.parms[0][1] != '0' && rec.parms[0][1] != '1') rec.parms[0][0] = '0';
+        if (spec->kind == scene::CommandKind::WriteMode && rec.parms[0][1] != '0' && rec.parms[0][1] != '1') rec.parms[0][0] = '0';
         if (spec->hasText) {
             addPieces(out, rec, text(textLength()));
         } else {
@@ -135,13 +135,13 @@ private:
         for (;;) {
             char c = anyTextByte();
             if (c == '|' || c == '\n' || c == '1' || c == '9') continue;
-            if (rip::level0Command(static_cast<unsigned char>(c))) continue;
+            if (scene::level0Command(static_cast<unsigned char>(c))) continue;
             letters = std::string(1, c);
             break;
         }
         if (chance(20)) {  // level 1 or 9 without an entry
             char second = anyTextByte();
-            if (second == '|' || second == rip::kEscape || rip::level1Command(static_cast<unsigned char>(second)))
+            if (second == '|' || second == '\x1b' || scene::level1Command(static_cast<unsigned char>(second)))
                 second = 'x';
             letters = std::string(1, chance(50) ? '1' : '9') + second;
         }

@@ -30,7 +30,7 @@ protected:
         int n = 1;
         for (const std::string& p : parms) scene::current().parm[n++] = p;
         scene::current().longText = text;
-        return scene::storeCommand(kind, mode);
+        return scene::storeCommand(static_cast<scene::CommandKind>(kind), mode);
     }
 
     testing_support::TableFolder table;

@@ -80,7 +80,7 @@ TEST_F(SceneTableTest, KindOutsideTheTableKeepsTheDescription) {
     }
     scene::clearRecord();
     scene::current().descrip = "kept as given";
-    ASSERT_EQ(scene::storeCommand(99, scene::kAppend), 1);
+    ASSERT_EQ(scene::storeCommand(scene::CommandKind{99}, scene::kAppend), 1);
     scene::clearRecord();
     ASSERT_TRUE(scene::loadRecord(scene::currentRecord()));
     EXPECT_EQ(scene::current().descrip, padded("kept as given", 50));
@@ -91,7 +91,7 @@ TEST_F(SceneTableTest, StoreTrimsParmsButNotFcodeOrParm16AndStoresTheSameTwice) 
     scene::current().fcode = "c";
     scene::current().parm[1] = "0F";
     scene::current().parm[16] = "1";
-    ASSERT_EQ(scene::storeCommand(9, scene::kAppend), 1);
+    ASSERT_EQ(scene::storeCommand(scene::CommandKind::Color, scene::kAppend), 1);
     EXPECT_EQ(scene::current().fcode, "c");
     EXPECT_EQ(scene::current().parm[1], "0F");
     EXPECT_EQ(scene::current().parm[2], "");
@@ -106,7 +106,7 @@ TEST_F(SceneTableTest, StoreTrimsParmsButNotFcodeOrParm16AndStoresTheSameTwice) 
     EXPECT_EQ(scene::current().parm[16].size(), 2u);
 
     // The loaded buffers, stored again, give the same record.
-    ASSERT_EQ(scene::storeCommand(9, scene::kAppend), 1);
+    ASSERT_EQ(scene::storeCommand(scene::CommandKind::Color, scene::kAppend), 1);
     scene::CommandRecord first = scene::current();
     scene::clearRecord();
     ASSERT_TRUE(scene::loadRecord(1));
@@ -171,13 +171,13 @@ TEST_F(SceneTableTest, ReplaceRewritesTheMemoInPlaceOrMovesALongerOne) {
     // Still fits its block: same memo number.
     scene::currentRecord() = 1;
     scene::current().longText = std::string(500, 'm');
-    ASSERT_EQ(scene::storeCommand(14, scene::kReplace), 1);
+    ASSERT_EQ(scene::storeCommand(scene::CommandKind::Text, scene::kReplace), 1);
     EXPECT_EQ(scene::currentMemoNumber(), firstMemo);
 
     // Longer than its block: moved to the end, the record follows it.
     std::string longer(3000, 'L');
     scene::current().longText = longer;
-    ASSERT_EQ(scene::storeCommand(14, scene::kReplace), 1);
+    ASSERT_EQ(scene::storeCommand(scene::CommandKind::Text, scene::kReplace), 1);
     EXPECT_EQ(scene::currentMemoNumber(), 3u);
 
     scene::clearRecord();

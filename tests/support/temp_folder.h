@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/current_folder.h"
+
 namespace testing_support {
 
 class TempFolder {
@@ -37,6 +39,13 @@ public:
 
 private:
     std::string path_;
+};
+
+// A TempFolder that is the current folder while it lives (QUORVA.DAT, icons and
+// the scene table are looked for there).
+class CurrentTempFolder : public TempFolder {
+private:
+    CurrentFolder entered_{path()};
 };
 
 inline std::string readBytes(const std::string& path) {

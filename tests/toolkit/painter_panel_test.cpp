@@ -36,7 +36,7 @@ TEST_F(PanelGeometry, GrooveInsetFollowsPanelHeight) {
         const int x0 = 100, x1 = 300;
         const int y0 = c.height >= 0 ? 5 : 200;
         const int y1 = y0 + c.height;
-        painter().panel(x0, y0, x1, y1, 0, 1, 0, 0, 1);
+        painter().panel(x0, y0, x1, y1, {.groove = true, .raised = true});
         const int p = x0 + c.dx, q = y0 + c.dy, u = x1 - c.dx, v = y1 - c.dy;
         // Outside the bar of an upside-down panel there is no surface.
         const int surface = c.height >= 0 ? kSurface : kBackground;
@@ -51,7 +51,7 @@ TEST_F(PanelGeometry, GrooveInsetFollowsPanelHeight) {
 }
 
 TEST_F(PanelGeometry, SunkenGrooveSwapsLightAndShade) {
-    painter().panel(100, 50, 300, 80, 0, 1, 0, 0, 0);
+    painter().panel(100, 50, 300, 80, {.groove = true});
     EXPECT_EQ(pixel(104, 53), kDark);
     EXPECT_EQ(pixel(105, 54), kWhite);
 }
@@ -60,7 +60,7 @@ TEST_F(PanelGeometry, FrameStandsThreeOutOrEightOutsideABevel) {
     const int x0 = 200, y0 = 100, x1 = 300, y1 = 150;
     for (int bevel : {0, 1}) {
         paintScreen(kBackground);
-        painter().panel(x0, y0, x1, y1, bevel, 0, 0, 1, 1);
+        painter().panel(x0, y0, x1, y1, {.bevel = bevel != 0, .frame = true, .raised = true});
         const int m = bevel ? 8 : 3;
         SCOPED_TRACE(bevel);
         EXPECT_EQ(pixel(x0 - m, y0 - m), kWhite);
@@ -78,7 +78,7 @@ TEST_F(PanelGeometry, BevelIsFivePixelsDeepShadedByRaise) {
     const int x0 = 200, y0 = 100, x1 = 300, y1 = 150;
     for (int raised : {0, 1}) {
         paintScreen(kBackground);
-        painter().panel(x0, y0, x1, y1, 1, 0, 0, 0, raised);
+        painter().panel(x0, y0, x1, y1, {.bevel = true, .raised = raised != 0});
         const int light = raised ? kWhite : kDark;
         const int shade = raised ? kDark : kWhite;
         SCOPED_TRACE(raised);
@@ -99,7 +99,7 @@ TEST_F(PanelGeometry, BevelIsFivePixelsDeepShadedByRaise) {
 }
 
 TEST_F(PanelGeometry, EdgeOutlinesThePanelItself) {
-    painter().panel(200, 100, 300, 150, 0, 0, 1, 0, 1);
+    painter().panel(200, 100, 300, 150, {.edge = true, .raised = true});
     EXPECT_EQ(pixel(250, 100), kWhite);
     EXPECT_EQ(pixel(200, 125), kWhite);
     EXPECT_EQ(pixel(250, 150), kDark);
@@ -115,7 +115,7 @@ TEST_F(PanelGeometry, PanelPutsTheCallersSettingsBack) {
     bgi::settextstyle(bgi::TRIPLEX_FONT, bgi::VERT_DIR, 4);
     bgi::settextjustify(bgi::CENTER_TEXT, bgi::BOTTOM_TEXT);
 
-    painter().panel(200, 100, 300, 150, 1, 1, 1, 1, 1);
+    painter().panel(200, 100, 300, 150, {.bevel = true, .groove = true, .edge = true, .frame = true, .raised = true});
 
     bgi::fillsettingstype fill;
     bgi::getfillsettings(&fill);
@@ -149,7 +149,7 @@ TEST_F(PanelGeometry, CellPanelDropsTheBevelNearTheTopOrLeftEdge) {
     for (const Case& c : cases) {
         paintScreen(kBackground);
         int x0, y0, x1, y1;
-        painter().cellPanelBox(c.row0, c.col0, c.row0 + 6, c.col0 + 10, 1, 1, 1, 0, 1, x0, y0, x1,
+        painter().cellPanelBox(c.row0, c.col0, c.row0 + 6, c.col0 + 10, {.bevel = true, .groove = true, .edge = true, .raised = true}, x0, y0, x1,
                                y1);
         SCOPED_TRACE(testing::Message() << c.row0 << "," << c.col0);
         EXPECT_EQ(x0, c.col0 * 8 - 12);
@@ -166,7 +166,7 @@ TEST_F(PanelGeometry, CellPanelDropsTheBevelNearTheTopOrLeftEdge) {
 
 TEST_F(PanelGeometry, CellPanelGrooveStillAppliesWithoutBevel) {
     int x0, y0, x1, y1;
-    painter().cellPanelBox(5, 2, 8, 20, 1, 1, 0, 1, 1, x0, y0, x1, y1);
+    painter().cellPanelBox(5, 2, 8, 20, {.bevel = true, .groove = true, .frame = true, .raised = true}, x0, y0, x1, y1);
     // Height 36: groove 4 in and 3 down; frame at 3 since the bevel is off.
     EXPECT_EQ(pixel(x0 + 4, y0 + 3), kWhite);
     EXPECT_EQ(pixel(x0 + 5, y0 + 4), kDark);

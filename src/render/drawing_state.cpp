@@ -1,10 +1,9 @@
-#include "app/drawing_state.h"
+#include "render/drawing_state.h"
 
-#include "app/app_state.h"
 #include "platform/graphics.h"
 #include "render/render_state.h"
 
-namespace app {
+namespace render {
 
 ButtonStyle currentButtonStyle;
 
@@ -54,13 +53,13 @@ const GraphicsState& savedGraphicsState() { return slot; }
 void resetRipDefaults() {
     bgi::graphdefaults();
     currentButtonStyle = ButtonStyle{};
-    render::TextWindow& window = render::textWindow();
+    TextWindow& window = textWindow();
     window.lastColumn = 79;
     window.lastRow = 42;
-    window.right = static_cast<int16_t>(screenWidth);
+    window.right = static_cast<int16_t>(bgi::getmaxx() + 1);
     window.bottom = 350;
     bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
 }
 
-}  // namespace app
+}  // namespace render

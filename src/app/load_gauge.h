@@ -5,7 +5,7 @@
 
 #include "rip/rip_reader.h"
 
-namespace rip {
+namespace app {
 
 // Right edge of the gauge bar: 220 plus 200 times the part of the file read.
 // An empty file has nothing left to read, so its gauge is full.
@@ -16,7 +16,7 @@ inline int gaugeRight(uint64_t position, uint64_t length) {
 
 // Fills (224, 160)-(x, 167) with bar in the current fill settings (the load box
 // leaves solid red) as reading goes on, and clears the screen at the end.
-class ScreenGauge : public ReadProgress {
+class ScreenGauge : public rip::ReadProgress {
 public:
     void update(uint64_t position, uint64_t length) override;
     void finish() override;
@@ -25,4 +25,4 @@ private:
     int drawnRight_ = -1;
 };
 
-}  // namespace rip
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "tools/pointer_tracking.h"
+#include "toolkit/pointer_waits.h"
 
 #include "toolkit_fixture.h"
 
@@ -15,7 +15,7 @@ protected:
         ToolkitTest::SetUp();
         paintScreen(kBackground);
         mouse().setReadout(0);
-        tools::readoutShown = 0;
+        toolkit::readoutShown = 0;
     }
     toolkit::Mouse& mouse() { return toolkit::mouse(); }
     static void pointerAt(int x, int y) { mousedrv::injectMotion(x, y); }
@@ -35,7 +35,7 @@ TEST_F(PointerTracking, WaitClickReportsTheButtonAndOnlyALeftClickMovesThePoint)
         pointerAt(100, 50);
         press(c.button);
         int x = -7, y = -7;
-        EXPECT_EQ(tools::waitClick(x, y, false), c.expected);
+        EXPECT_EQ(toolkit::waitClick(x, y, false), c.expected);
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
     }
@@ -47,7 +47,7 @@ TEST_F(PointerTracking, DialogsLeaveKeysAlone) {
     pointerAt(100, 50);
     press(0);
     int x = 0, y = 0;
-    EXPECT_EQ(tools::waitClick(x, y, false), 1);
+    EXPECT_EQ(toolkit::waitClick(x, y, false), 1);
     EXPECT_EQ(bios::bioskey(1), kSpace);
     EXPECT_EQ(mouse().readoutOn(), 1);
     EXPECT_FALSE(readoutDrawn());
@@ -79,7 +79,7 @@ TEST_F(PointerTracking, ToolsConsumeKeysAndSpaceSwitchesTheReadout) {
         pointerAt(c.pointerX, c.pointerY);
         press(0);
         int x = 0, y = 0;
-        EXPECT_EQ(tools::waitClick(x, y, true), 1);
+        EXPECT_EQ(toolkit::waitClick(x, y, true), 1);
         EXPECT_EQ(bios::kbhit(), 0);
         EXPECT_EQ(mouse().readoutOn(), c.readoutAfter);
         EXPECT_EQ(readoutDrawn(), c.drawn);
@@ -87,7 +87,7 @@ TEST_F(PointerTracking, ToolsConsumeKeysAndSpaceSwitchesTheReadout) {
 }
 
 TEST_F(PointerTracking, ReadoutPanelShowsThePosition) {
-    tools::drawReadout(7, 123);
+    toolkit::drawReadout(7, 123);
     // Face from (516, 324) to (632, 336), sunken bevel five pixels around it.
     EXPECT_EQ(pixel(520, 330), bgi::LIGHTGRAY);
     EXPECT_EQ(pixel(630, 330), bgi::LIGHTGRAY);
@@ -120,7 +120,7 @@ TEST_F(PointerTracking, WaitMoveOrClick) {
         pointerAt(10, 20);
         if (c.button >= 0) press(c.button);
         int x = 5, y = 5;
-        EXPECT_EQ(tools::waitMoveOrClick(x, y), c.expected) << c.button;
+        EXPECT_EQ(toolkit::waitMoveOrClick(x, y), c.expected) << c.button;
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
     }
@@ -128,7 +128,7 @@ TEST_F(PointerTracking, WaitMoveOrClick) {
     press(0);
     press(1);
     int x = 5, y = 5;
-    EXPECT_EQ(tools::waitMoveOrClick(x, y), 0);
+    EXPECT_EQ(toolkit::waitMoveOrClick(x, y), 0);
 }
 
 TEST_F(PointerTracking, UpdateReadoutKeepsBothSwitchesTogether) {
@@ -150,11 +150,11 @@ TEST_F(PointerTracking, UpdateReadoutKeepsBothSwitchesTogether) {
         SCOPED_TRACE(c.name);
         paintScreen(kBackground);
         bios::clearKeyboardBuffer();
-        tools::readoutShown = c.shownBefore;
+        toolkit::readoutShown = c.shownBefore;
         mouse().setReadout(c.readoutBefore);
         if (c.key) bios::pushKey(c.key);
-        tools::updateReadout(300, 200);
-        EXPECT_EQ(tools::readoutShown, c.after);
+        toolkit::updateReadout(300, 200);
+        EXPECT_EQ(toolkit::readoutShown, c.after);
         EXPECT_EQ(mouse().readoutOn(), c.after);
         EXPECT_EQ(bios::kbhit(), 0);
         EXPECT_EQ(readoutDrawn(), c.drawn);

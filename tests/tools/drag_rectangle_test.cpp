@@ -1,6 +1,6 @@
-#include "scripted_polls.h"
+#include "toolkit/scripted_polls.h"
 #include "tools/pointer_tracking.h"
-#include "toolkit_fixture.h"
+#include "toolkit/toolkit_fixture.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-namespace render {
-
-constexpr uint16_t kKeyEnter = 0x1C0D;
-constexpr uint16_t kKeyF10 = 0x4400;
+namespace toolkit {
 
 void setAnswerWaitsAtOnce(bool atOnce);
 bool answerWaitsAtOnce();
@@ -16,4 +13,4 @@ bool answerWaitsAtOnce();
 // bioskey(0); Enter at once when waits are answered at once.
 uint16_t waitForKey();
 
-}  // namespace render
+}  // namespace toolkit

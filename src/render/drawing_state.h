@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace render {
 
 // The one current RIPscrip button style, in the order of the Button Style
 // command's parameters.
@@ -52,4 +52,4 @@ const GraphicsState& savedGraphicsState();
 // default text style with left/top justification.
 void resetRipDefaults();
 
-}  // namespace app
+}  // namespace render

@@ -1,9 +1,9 @@
-#include "rip/load_gauge.h"
+#include "app/load_gauge.h"
 
 #include "platform/graphics.h"
 #include "platform/host.h"
 
-namespace rip {
+namespace app {
 
 void ScreenGauge::update(uint64_t position, uint64_t length) {
     int right = gaugeRight(position, length);
@@ -16,4 +16,4 @@ void ScreenGauge::update(uint64_t position, uint64_t length) {
 
 void ScreenGauge::finish() { bgi::cleardevice(); }
 
-}  // namespace rip
+}  // namespace app

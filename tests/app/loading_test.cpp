@@ -5,10 +5,11 @@
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "app/load_gauge.h"
 #include "app/loading.h"
 #include "platform/graphics.h"
-#include "render/key_wait.h"
-#include "render_test_support.h"
+#include "toolkit/key_wait.h"
+#include "support/scene_on_screen.h"
 #include "scene/command_record.h"
 
 namespace {
@@ -36,11 +37,11 @@ const std::vector<LoadCase> kCases = {
     {"FolderIsNoFile", "demo", {"demo.rip/x"}, nullptr, 0, "DEMO.RIP", ""},
 };
 
-class LoadByNameTest : public render_test::SceneTest, public ::testing::WithParamInterface<LoadCase> {
+class LoadByNameTest : public testing_support::SceneTest, public ::testing::WithParamInterface<LoadCase> {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        render::setAnswerWaitsAtOnce(true);
+        toolkit::setAnswerWaitsAtOnce(true);
     }
 };
 
@@ -49,9 +50,9 @@ TEST_P(LoadByNameTest, FindsTheFile) {
     for (const char* file : c.files) {
         const std::filesystem::path path(file);
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        folder_.writeFile(file, "!|c0E|L00000A00\r\n");
+        folder_.write(file, "!|c0E|L00000A00\r\n");
     }
-    if (c.config) folder_.writeFile("QUORVA.DAT", c.config);
+    if (c.config) folder_.write("QUORVA.DAT", c.config);
     std::string name = c.passed;
     EXPECT_EQ(app::loadRipByName(name), c.result);
     EXPECT_EQ(app::currentFileName, c.currentFileName);
@@ -69,7 +70,7 @@ TEST_P(LoadByNameTest, FindsTheFile) {
 INSTANTIATE_TEST_SUITE_P(Names, LoadByNameTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using LoadBoxTest = render_test::SceneTest;
+using LoadBoxTest = testing_support::SceneTest;
 
 TEST_F(LoadBoxTest, ScreenFrameBordersAndPattern) {
     app::drawScreenFrame();
@@ -99,6 +100,14 @@ TEST_F(LoadBoxTest, LoadBoxLeavesARedFillForTheGauge) {
     bgi::getfillsettings(&fill);
     EXPECT_EQ(fill.pattern, bgi::SOLID_FILL);
     EXPECT_EQ(fill.color, bgi::RED);
+}
+
+TEST(LoadGauge, BarEndScalesWithThePositionRead) {
+    EXPECT_EQ(app::gaugeRight(0, 1000), 220);
+    EXPECT_EQ(app::gaugeRight(500, 1000), 320);
+    EXPECT_EQ(app::gaugeRight(1000, 1000), 420);
+    EXPECT_EQ(app::gaugeRight(1, 3), 286);  // whole part of 286.67
+    EXPECT_EQ(app::gaugeRight(0, 0), 420);  // an empty file is read at once
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace settings {
 
 // Name of the settings file (looked up without regard to case).
 constexpr const char* kSettingsFileName = "QUORVA.DAT";
@@ -30,14 +30,4 @@ std::optional<std::string> bbsName();
 // then tries the usual printer devices).
 std::string printerSetting();
 
-// A DOS-style name as a host name: the drive letter dropped (drives do not exist
-// here) and backslashes as "/" ("C:\RIP\DEMO.RIP" -> "/RIP/DEMO.RIP").
-std::string hostPathOf(const std::string& dosName);
-
-// A folder value as a host path prefix that a file name can be appended to:
-// hostPathOf the value, with a final "/" added when missing (a last line without
-// line feed gives a value without its backslash). The empty value (the current
-// folder) stays empty.
-std::string folderPrefix(const std::string& folderValue);
-
-}  // namespace app
+}  // namespace settings

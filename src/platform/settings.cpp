@@ -1,12 +1,11 @@
-#include "app/config.h"
+#include "platform/settings.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string_view>
 
 #include "platform/dos_files.h"
 
-namespace app {
+namespace settings {
 
 namespace {
 
@@ -90,21 +89,7 @@ std::optional<std::string> bbsName() { return keyValue("@BBS@", Pick::First); }
 std::string printerSetting() {
     std::string value = keyValue("PRINTER", Pick::Last).value_or("");
     if (!value.empty() && value.back() == '\n') value.pop_back();
-    return hostPathOf(value);
+    return dos::hostPathOf(value);
 }
 
-std::string hostPathOf(const std::string& dosName) {
-    std::string path = dosName;
-    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) path.erase(0, 2);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
-}
-
-std::string folderPrefix(const std::string& folderValue) {
-    std::string prefix = hostPathOf(folderValue);
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    return prefix;
-}
-
-}  // namespace app
+}  // namespace settings

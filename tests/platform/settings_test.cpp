@@ -1,9 +1,10 @@
-#include "app/config.h"
+#include "platform/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/dos_files.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 
@@ -41,7 +42,7 @@ TEST(Config, RipFolderFollowsTheLineRules) {
         TempFolder folder;
         CurrentFolder insideFolder(folder.path());
         if (c.file) writeFile("QUORVA.DAT", c.file);
-        EXPECT_EQ(app::ripFolder(), c.ripFolder) << c.name;
+        EXPECT_EQ(settings::ripFolder(), c.ripFolder) << c.name;
     }
 }
 
@@ -52,17 +53,17 @@ TEST(Config, LongLinesAreReadAsPiecesOf79) {
     // whose value is counted from its own start.
     std::string longLine = "RIPPATH " + std::string(71, 'A') + "ICONPATH C:\\ICONS\n";
     writeFile("QUORVA.DAT", longLine);
-    EXPECT_EQ(app::ripFolder(), std::string(71, 'A'));  // a cut piece gets no backslash
-    EXPECT_EQ(app::iconFolderLast(), "C:\\ICONS\\");
+    EXPECT_EQ(settings::ripFolder(), std::string(71, 'A'));  // a cut piece gets no backslash
+    EXPECT_EQ(settings::iconFolderLast(), "C:\\ICONS\\");
 }
 
 TEST(Config, IconFolderHasAFirstAndALastReader) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
     writeFile("QUORVA.DAT", "ICONPATH C:\\FIRST\nBUTTONPATH C:\\BUT\nICONPATH C:\\LAST\n");
-    EXPECT_EQ(app::iconFolderFirst(), "C:\\FIRST\\");
-    EXPECT_EQ(app::iconFolderLast(), "C:\\LAST\\");
-    EXPECT_EQ(app::buttonFolder(), "C:\\BUT\\");
+    EXPECT_EQ(settings::iconFolderFirst(), "C:\\FIRST\\");
+    EXPECT_EQ(settings::iconFolderLast(), "C:\\LAST\\");
+    EXPECT_EQ(settings::buttonFolder(), "C:\\BUT\\");
 }
 
 TEST(Config, BackupNeedsUpperCaseYAsEighthCharacter) {
@@ -76,44 +77,44 @@ TEST(Config, BackupNeedsUpperCaseYAsEighthCharacter) {
         TempFolder folder;
         CurrentFolder insideFolder(folder.path());
         writeFile("QUORVA.DAT", text);
-        EXPECT_EQ(app::backupOn(), on) << text;
+        EXPECT_EQ(settings::backupOn(), on) << text;
     }
     TempFolder none;
     CurrentFolder insideNone(none.path());
-    EXPECT_FALSE(app::backupOn());
+    EXPECT_FALSE(settings::backupOn());
 }
 
 TEST(Config, BbsNameIsTheFirstValueWithItsLineFeed) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
-    EXPECT_FALSE(app::bbsName().has_value());
+    EXPECT_FALSE(settings::bbsName().has_value());
     writeFile("QUORVA.DAT", "'@BBS@ Old Board\n@BBS@ The Board\n@BBS@ Other\n");
-    ASSERT_TRUE(app::bbsName().has_value());
-    EXPECT_EQ(*app::bbsName(), "The Board\n");
+    ASSERT_TRUE(settings::bbsName().has_value());
+    EXPECT_EQ(*settings::bbsName(), "The Board\n");
 }
 
 TEST(Config, SettingsAreReadAtEveryUse) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
     writeFile("QUORVA.DAT", "RIPPATH ONE\n");
-    EXPECT_EQ(app::ripFolder(), "ONE\\");
+    EXPECT_EQ(settings::ripFolder(), "ONE\\");
     writeFile("QUORVA.DAT", "RIPPATH TWO\n");
-    EXPECT_EQ(app::ripFolder(), "TWO\\");
+    EXPECT_EQ(settings::ripFolder(), "TWO\\");
 }
 
 TEST(Config, SettingsFileNameIgnoresCase) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
     writeFile("quorva.dat", "RIPPATH low\n");
-    EXPECT_EQ(app::ripFolder(), "low\\");
+    EXPECT_EQ(settings::ripFolder(), "low\\");
 }
 
 TEST(Config, PrinterIsTheLastPrinterLine) {
     TempFolder folder;
     CurrentFolder insideFolder(folder.path());
-    EXPECT_EQ(app::printerSetting(), "");
+    EXPECT_EQ(settings::printerSetting(), "");
     writeFile("QUORVA.DAT", "PRINTER /dev/lp1\nPRINTER C:\\OUT\\PRINT.TXT\n");
-    EXPECT_EQ(app::printerSetting(), "/OUT/PRINT.TXT");
+    EXPECT_EQ(settings::printerSetting(), "/OUT/PRINT.TXT");
 }
 
 TEST(Config, FolderPrefixMakesAHostPath) {
@@ -124,7 +125,7 @@ TEST(Config, FolderPrefixMakesAHostPath) {
         {"rip\\scenes\\", "rip/scenes/"},
         {"/home/me/rip", "/home/me/rip/"},
     };
-    for (const auto& [value, prefix] : cases) EXPECT_EQ(app::folderPrefix(value), prefix) << value;
+    for (const auto& [value, prefix] : cases) EXPECT_EQ(dos::folderPrefix(value), prefix) << value;
 }
 
 TEST(Config, HostPathDropsTheDriveAndTurnsBackslashes) {
@@ -134,7 +135,7 @@ TEST(Config, HostPathDropsTheDriveAndTurnsBackslashes) {
         {"demo.rip", "demo.rip"},
         {"1:x", "1:x"},  // only a letter is a drive
     };
-    for (const auto& [name, path] : cases) EXPECT_EQ(app::hostPathOf(name), path) << name;
+    for (const auto& [name, path] : cases) EXPECT_EQ(dos::hostPathOf(name), path) << name;
 }
 
 }  // namespace
