@@ -12,9 +12,9 @@
 #include "platform/frame_composer.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "toolkit/key_wait.h"
 #include "render/redraw.h"
 #include "scene/command_record.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
 namespace {

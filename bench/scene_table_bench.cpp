@@ -43,7 +43,7 @@ void BM_StoreLine(benchmark::State& state) {
     ScratchTable table;
     for (auto _ : state) {
         fillLine();
-        benchmark::DoNotOptimize(scene::storeCommand(18, scene::kAppend));
+        benchmark::DoNotOptimize(scene::storeCommand(scene::CommandKind::Line, scene::kAppend));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -54,7 +54,7 @@ void BM_StoreLineBulk(benchmark::State& state) {
     scene::beginBulkStore();
     for (auto _ : state) {
         fillLine();
-        benchmark::DoNotOptimize(scene::storeCommand(18, scene::kAppend));
+        benchmark::DoNotOptimize(scene::storeCommand(scene::CommandKind::Line, scene::kAppend));
     }
     scene::endBulkStore();
     state.SetItemsProcessed(state.iterations());
@@ -68,7 +68,7 @@ void BM_StoreText(benchmark::State& state) {
         scene::clearRecord();
         scene::current().fcode = "T";
         scene::current().longText = text;
-        benchmark::DoNotOptimize(scene::storeCommand(14, scene::kAppend));
+        benchmark::DoNotOptimize(scene::storeCommand(scene::CommandKind::Text, scene::kAppend));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -80,7 +80,7 @@ void BM_LoadRecord(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         fillLine();
         if (i % 4 == 0) scene::current().longText = "some text of a text record";
-        scene::storeCommand(i % 4 == 0 ? 14 : 18, scene::kAppend);
+        scene::storeCommand(i % 4 == 0 ? scene::CommandKind::Text : scene::CommandKind::Line, scene::kAppend);
     }
     int n = 0;
     for (auto _ : state) {

@@ -5,13 +5,13 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
-#include "render/drawing_state.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/record.h"
 #include "platform/replay.h"
+#include "render/drawing_state.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 

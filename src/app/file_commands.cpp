@@ -5,16 +5,15 @@
 
 #include "app/app_state.h"
 #include "app/save_dialogs.h"
-#include "render/drawing_state.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "render/drawing_state.h"
 #include "render/redraw.h"
-#include "render/text_data.h"
 #include "scene/command_record.h"
+#include "scene/scene_trailer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
-#include "scene/scene_trailer.h"
 
 namespace app {
 

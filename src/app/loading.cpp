@@ -6,15 +6,15 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "platform/settings.h"
-#include "render/drawing_state.h"
+#include "app/load_gauge.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
-#include "toolkit/key_wait.h"
+#include "platform/settings.h"
+#include "render/drawing_state.h"
 #include "render/redraw.h"
-#include "app/load_gauge.h"
 #include "rip/rip_reader.h"
 #include "scene/command_record.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
 

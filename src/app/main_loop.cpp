@@ -2,11 +2,11 @@
 
 #include "app/app_state.h"
 #include "app/command_keys.h"
-#include "render/drawing_state.h"
 #include "app/file_commands.h"
 #include "menu/menu_bar.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
+#include "render/drawing_state.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 

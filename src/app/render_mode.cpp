@@ -13,9 +13,8 @@
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "toolkit/key_wait.h"
 #include "render/redraw.h"
-#include "scene/command_record.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "render/drawing_state.h"
 #include "platform/graphics.h"
+#include "render/drawing_state.h"
 #include "render/icons.h"
 #include "toolkit/painter.h"
 

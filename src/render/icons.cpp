@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/settings.h"
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
+#include "platform/settings.h"
 #include "render/executors.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "render/drawing_state.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
+#include "render/drawing_state.h"
 #include "render/executors.h"
-#include "toolkit/key_wait.h"
 #include "render/render_state.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
 #include "scene/command_record.h"
+#include "toolkit/key_wait.h"
 
 namespace render {
 

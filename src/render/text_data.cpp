@@ -5,12 +5,10 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/settings.h"
 #include "platform/graphics.h"
-#include "toolkit/key_wait.h"
+#include "platform/settings.h"
 #include "render/render_state.h"
 #include "toolkit/message_box.h"
-#include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
 
 namespace render {

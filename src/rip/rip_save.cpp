@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/settings.h"
 #include "platform/dos_files.h"
+#include "platform/settings.h"
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
 #include "toolkit/strings.h"

@@ -1,9 +1,9 @@
 #include "toolkit/colour_chooser.h"
 
 #include "platform/graphics.h"
+#include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
-#include "toolkit/pointer_waits.h"
 
 namespace toolkit {
 

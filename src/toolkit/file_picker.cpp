@@ -7,10 +7,10 @@
 
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
+#include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 #include "toolkit/strings.h"
-#include "toolkit/pointer_waits.h"
 
 namespace toolkit {
 

@@ -8,9 +8,9 @@
 #include "app/load_gauge.h"
 #include "app/loading.h"
 #include "platform/graphics.h"
-#include "toolkit/key_wait.h"
-#include "support/scene_on_screen.h"
 #include "scene/command_record.h"
+#include "support/scene_on_screen.h"
+#include "toolkit/key_wait.h"
 
 namespace {
 

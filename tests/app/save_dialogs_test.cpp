@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "rip/rip_fixture.h"
-#include "support/current_folder.h"
 #include "toolkit/screen_objects.h"
 
 namespace {
@@ -20,13 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readBytes;
 
-class ScreenSaveTest : public RipTest {
+class ScreenSaveTest : public SaveTest {
 protected:
     void SetUp() override {
-        RipTest::SetUp();
-        inside_ = std::make_unique<testing_support::CurrentFolder>(files.path());
-        read("!|L00001111|c0F\n");  // a scene of two records, table open
-        sceneBytes = write();
+        SaveTest::SetUp();
         bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far);
         int driver = bgi::EGA, mode = bgi::EGAHI;
         bgi::initgraph(&driver, &mode, "");
@@ -45,17 +40,7 @@ protected:
     static void type(const std::string& text) {
         for (char c : text) bios::pushKey(static_cast<uint16_t>(static_cast<unsigned char>(c)));
     }
-    void TearDown() override {
-        inside_.reset();
-        RipTest::TearDown();
-    }
-
-    testing_support::TempFolder files;
-    std::string sceneBytes;
     std::vector<uint8_t> before;
-
-private:
-    std::unique_ptr<testing_support::CurrentFolder> inside_;
 };
 
 TEST_F(ScreenSaveTest, TypedNameIsSavedAndTheScreenRestored) {

@@ -101,6 +101,23 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def compare_window(window, ref_rows, ref_palette):
+    """Returns (samples that differ from the reference, samples) of the window on screen."""
+    geometry = run(["xdotool", "getwindowgeometry", "--shell", window])
+    geo = dict(line.split("=") for line in geometry.split())
+    left, top = int(geo["X"]), int(geo["Y"])
+    _, _, pixel = read_xwd(subprocess.run(
+        ["xwd", "-root", "-silent"], check=True, capture_output=True).stdout)
+    mismatches = 0
+    samples = 0
+    for y in range(0, 350, 3):
+        for x in range(0, 640, 3):
+            samples += 1
+            if pixel(left + x, top + y) != ref_palette[ref_rows[y][x]]:
+                mismatches += 1
+    return mismatches, samples
+
+
 def check_editor_window(binary, scene, work):
     reference = os.path.join(work, "reference.png")
     subprocess.run([binary, "--render", scene, reference], check=True, cwd=work)
@@ -110,22 +127,15 @@ def check_editor_window(binary, scene, work):
     try:
         window = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Quorva"],
                      timeout=30).split()[0]
-        # Give the editor time to load and draw the scene.
-        time.sleep(3)
-        geometry = run(["xdotool", "getwindowgeometry", "--shell", window])
-        geo = dict(line.split("=") for line in geometry.split())
-        left, top = int(geo["X"]), int(geo["Y"])
-        width, height, pixel = read_xwd(subprocess.run(
-            ["xwd", "-root", "-silent"], check=True, capture_output=True).stdout)
-        mismatches = 0
-        samples = 0
-        for y in range(0, 350, 3):
-            for x in range(0, 640, 3):
-                samples += 1
-                expected = ref_palette[ref_rows[y][x]]
-                if pixel(left + x, top + y) != expected:
-                    mismatches += 1
-        # The mouse pointer covers a few samples; everything else must match.
+        # The editor loads and draws the scene after its window appears: look
+        # again until the window shows it, for at most 30 seconds.
+        deadline = time.monotonic() + 30
+        while True:
+            mismatches, samples = compare_window(window, ref_rows, ref_palette)
+            # The mouse pointer covers a few samples; everything else must match.
+            if mismatches < samples * 0.01 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
         assert mismatches < samples * 0.01, f"{mismatches} of {samples} samples differ"
 
         run(["xdotool", "windowfocus", "--sync", window])

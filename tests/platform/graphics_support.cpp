@@ -1,10 +1,5 @@
 #include "graphics_support.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/ega_adapter.h"
 #include "platform/graphics.h"
 
@@ -32,15 +27,6 @@ int countColour(int left, int top, int right, int bottom, int colour) {
 }
 
 int countColourOnPage(int colour) { return countColour(0, 0, ega::kWidth - 1, ega::kHeight - 1, colour); }
-
-std::string makeTempFolder() {
-    const char* base = std::getenv("QUORVA_TEST_TMP");
-    std::string root = base && *base ? base : std::filesystem::temp_directory_path().string();
-    std::error_code ignored;
-    std::filesystem::create_directories(root, ignored);
-    std::string pattern = root + "/graphics-XXXXXX";
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 void Screen::SetUp() {
     int driver = bgi::EGA, mode = bgi::EGAHI;

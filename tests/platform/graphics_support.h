@@ -13,8 +13,6 @@ std::string pixelArt(int left, int top, int right, int bottom);
 // Number of pixels of `colour` in the absolute box.
 int countColour(int left, int top, int right, int bottom, int colour);
 int countColourOnPage(int colour);
-// A new empty folder that outlives the test (for pictures a person looks at later).
-std::string makeTempFolder();
 
 class Screen : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 // Buttons: face, chisel, recess, bevel, mouse area, label placement and hot key.
 #include <gtest/gtest.h>
 
-#include "render/drawing_state.h"
 #include "platform/graphics.h"
 #include "render/button.h"
+#include "render/drawing_state.h"
 #include "support/scene_on_screen.h"
 
 namespace {

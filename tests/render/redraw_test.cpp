@@ -10,8 +10,8 @@
 #include "platform/keyboard.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "support/scene_on_screen.h"
 #include "scene/command_record.h"
+#include "support/scene_on_screen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "toolkit/key_wait.h"
 #include "render/render_state.h"
 #include "render/text_data.h"
 #include "support/scene_on_screen.h"
+#include "toolkit/key_wait.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "scene/command_kinds.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
+#include "support/current_folder.h"
 #include "support/table_folder.h"
 #include "support/temp_folder.h"
 
@@ -113,4 +117,31 @@ protected:
 
     testing_support::TableFolder table;
     const testing_support::TempFolder& folder = table.folder();
+};
+
+// A scene of two records in the open table, its .RIP bytes, and a folder of files
+// that is the current folder while the test runs.
+class SaveTest : public RipTest {
+protected:
+    void SetUp() override {
+        RipTest::SetUp();
+        inside_ = std::make_unique<testing_support::CurrentFolder>(files.path());
+        read("!|L00001111|c0F\n");  // a scene of two records, table open
+        sceneBytes = write();
+    }
+    void TearDown() override {
+        inside_.reset();
+        RipTest::TearDown();
+    }
+    static void put(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+        std::filesystem::create_directories(folder.empty() ? "." : folder);
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+
+    testing_support::TempFolder files;
+    std::string sceneBytes;
+
+private:
+    std::unique_ptr<testing_support::CurrentFolder> inside_;
 };

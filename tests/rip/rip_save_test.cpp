@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "rip_fixture.h"
-#include "support/current_folder.h"
 
 namespace {
 
@@ -38,30 +37,6 @@ public:
 private:
     std::deque<std::string> names_;
     std::deque<bool> escapes_;
-};
-
-class SaveTest : public RipTest {
-protected:
-    void SetUp() override {
-        RipTest::SetUp();
-        inside_ = std::make_unique<testing_support::CurrentFolder>(files.path());
-        read("!|L00001111|c0F\n");  // a scene of two records, table open
-        sceneBytes = write();
-    }
-    void TearDown() override {
-        inside_.reset();
-        RipTest::TearDown();
-    }
-    static void put(const std::string& name, const std::string& bytes) {
-        fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-
-    testing_support::TempFolder files;
-    std::string sceneBytes;
-
-private:
-    std::unique_ptr<testing_support::CurrentFolder> inside_;
 };
 
 TEST_F(SaveTest, EmptySceneIsSavedWithoutAsking) {

@@ -1,13 +1,24 @@
 // Generated scenes of every kind of record, with texts full of characters that
 // mean something to the reader, are written and read back unchanged.
 #include <random>
+#include <vector>
 
 #include "rip_fixture.h"
 
 namespace {
 
-constexpr char kLevel0Letters[] = "wv*eEgH>cQaWmT@YXLRBCOoAVIiZPpF=Ss#l";
-constexpr char kLevel1Letters[] = "\x1b" "BCDEFGIKMPRTUWt";
+// The commands a script can hold after "|" (level 0) or after "|1" (level 1).
+std::vector<const scene::KindRow*> commandsOfLevel(int level) {
+    std::vector<const scene::KindRow*> rows;
+    for (const scene::KindRow& row : scene::kindRows()) {
+        if (row.kind == scene::CommandKind::TextData || row.kind == scene::CommandKind::Unknown) continue;
+        if (level == 0 ? row.code.size() == 1 : row.code.size() == 2 && row.code[0] == '1') rows.push_back(&row);
+    }
+    return rows;
+}
+
+const std::vector<const scene::KindRow*> kLevel0 = commandsOfLevel(0);
+const std::vector<const scene::KindRow*> kLevel1 = commandsOfLevel(1);
 
 class SceneGenerator {
 public:
@@ -83,9 +94,9 @@ private:
         const scene::KindRow* spec = nullptr;
         while (!spec) {
             if (chance(70)) {
-                spec = scene::level0Command(static_cast<unsigned char>(kLevel0Letters[below(sizeof kLevel0Letters - 1)]));
+                spec = kLevel0[below(static_cast<int>(kLevel0.size()))];
             } else if (chance(90)) {
-                spec = scene::level1Command(static_cast<unsigned char>(kLevel1Letters[below(sizeof kLevel1Letters - 1)]));
+                spec = kLevel1[below(static_cast<int>(kLevel1.size()))];
             } else {
                 spec = scene::blockModeCommand();
             }

@@ -1,6 +1,6 @@
 #include "toolkit/scripted_polls.h"
-#include "tools/pointer_tracking.h"
 #include "toolkit/toolkit_fixture.h"
+#include "tools/pointer_tracking.h"
 
 namespace {
 
