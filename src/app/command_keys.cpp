@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/file_commands.h"
+#include "app/loading.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x3062, "b", "rectangle tool, filled bar", nullptr},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", nullptr},
-    {0x3C00, "F2", "load a file through the file picker", nullptr},
+    {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
     {0x3F00, "F5", "fill pattern dialog", nullptr},
     {0x4000, "F6", "colour dialog for the border colour", nullptr},

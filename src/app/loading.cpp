@@ -14,6 +14,8 @@
 #include "render/redraw.h"
 #include "rip/rip_reader.h"
 #include "scene/command_record.h"
+#include "scene/scene_trailer.h"
+#include "toolkit/file_picker.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/strings.h"
@@ -133,6 +135,20 @@ void showLoadBox(const std::string& name) {
     bgi::outtextxy(218, 160, gaugeScale().c_str());
     textCentredAt(180, "Quorva Vers " QUORVA_VERSION);
     bgi::setfillstyle(bgi::SOLID_FILL, bgi::RED);
+}
+
+void chooseAndLoadRip() {
+    toolkit::screen().saveScreen();
+    const std::string folder = settings::ripFolder();
+    const std::optional<std::string> chosen = toolkit::pickFile(folder, "*.RIP", "Load File");
+    toolkit::screen().restoreScreen();
+    if (!chosen) return;
+    scene::closeTable();
+    scene::deleteTable();
+    // The old scene's trailer must not follow a file that cannot be read after all.
+    scene::clearTrailer();
+    std::string name = *chosen;
+    loadRipByName(name);
 }
 
 int16_t loadRipByName(std::string& name) {

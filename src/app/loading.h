@@ -12,6 +12,11 @@ namespace app {
 // is not found; currentFileName is the name last tried.
 int16_t loadRipByName(std::string& name);
 
+// F2: the file picker over the saved screen, starting in the RIP folder; a chosen
+// file replaces the scene (loaded as loadRipByName does), Cancel or a right click
+// leaves the scene as it was.
+void chooseAndLoadRip();
+
 // The load box with an empty gauge, over the screen frame; leaves a solid red fill
 // for the gauge the reader draws.
 void showLoadBox(const std::string& name);

@@ -7,43 +7,12 @@
 #include <fstream>
 #include <thread>
 
-#include "support/indexed_png.h"
-#include "support/program_run.h"
-#include "support/temp_folder.h"
+#include "scenarios/editor_scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ProgramResult;
-
-const std::string kScenarios = std::string(QUORVA_SOURCE_DIR) + "/tests/scenarios/";
-
-class EditorScenario : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder_.path().empty());
-        fs::copy_file(kScenarios + "boxes.rip", folder_.file("BOXES.RIP"));
-    }
-
-    ProgramResult replay(const std::string& events, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {QUORVA_BINARY, "--replay", kScenarios + events};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return testing_support::runProgram(folder_.path(), args);
-    }
-
-    bool exists(const std::string& name) const { return fs::exists(folder_.file(name)); }
-
-    // The record count in the header of the table the editor left behind.
-    int32_t recordCount() const {
-        std::ifstream dbf(folder_.file("QUORVA.DBF"), std::ios::binary);
-        unsigned char header[8] = {};
-        dbf.read(reinterpret_cast<char*>(header), 8);
-        if (!dbf) return -1;
-        return header[4] | header[5] << 8 | header[6] << 16 | header[7] << 24;
-    }
-
-    testing_support::TempFolder folder_;
-};
 
 TEST_F(EditorScenario, AltXEndsTheEditorAndLeavesNoTableFiles) {
     ProgramResult r = replay("exit_with_alt_x.events", {"BOXES.RIP"});

@@ -1,0 +1,51 @@
+// The real editor, headless, run on a replay script of tests/scenarios in a
+// folder of its own holding BOXES.RIP (five commands).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/indexed_png.h"
+#include "support/program_run.h"
+#include "support/temp_folder.h"
+
+inline const std::string kScenarios = std::string(QUORVA_SOURCE_DIR) + "/tests/scenarios/";
+
+class EditorScenario : public ::testing::Test {
+protected:
+    using ProgramResult = testing_support::ProgramResult;
+
+    void SetUp() override {
+        ASSERT_FALSE(folder_.path().empty());
+        std::filesystem::copy_file(kScenarios + "boxes.rip", folder_.file("BOXES.RIP"));
+    }
+
+    ProgramResult replay(const std::string& events, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {QUORVA_BINARY, "--replay", kScenarios + events};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return testing_support::runProgram(folder_.path(), args);
+    }
+
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder_.file(name)); }
+
+    // The record count in the header of the table the editor left behind.
+    int32_t recordCount() const {
+        std::ifstream dbf(folder_.file("QUORVA.DBF"), std::ios::binary);
+        unsigned char header[8] = {};
+        dbf.read(reinterpret_cast<char*>(header), 8);
+        if (!dbf) return -1;
+        return header[4] | header[5] << 8 | header[6] << 16 | header[7] << 24;
+    }
+
+    testing_support::TempFolder folder_;
+
+    // A screenshot the script wrote.
+    testing_support::IndexedPng shot(const std::string& name) const {
+        return testing_support::readIndexedPng(folder_.file(name));
+    }
+};
