@@ -9,6 +9,7 @@
 #include "toolkit/image_block.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/screen_objects.h"
+#include "toolkit/small_panels.h"
 
 namespace menu {
 
@@ -46,11 +47,6 @@ bool isWindows(int number) { return number == kTitleCount; }
 // Where the pull-down of a title stands on screen, and where its item highlight starts.
 int pullDownX(int number) { return menuTitle(number).hitX() - (isWindows(number) ? 20 : 1); }
 int itemHighlightX(int number) { return menuTitle(number).hitX() + (isWindows(number) ? -17 : 2); }
-
-void fillSolid(int x0, int y0, int x1, int y1, int colour) {
-    bgi::setfillstyle(bgi::SOLID_FILL, colour);
-    bgi::bar(x0, y0, x1, y1);
-}
 
 // One opening of the menu: the images it composed, the pull-down on screen and
 // the highlights. Everything it drew is taken away when it ends.
@@ -109,12 +105,12 @@ bool MenuSession::compose() {
     const bool allocated = titles && barImage_ && titleBlock_ && itemBlock_ && savedStrip_;
     if (allocated) {
         painter_.getImage(0, 6, 639, 17, titles);
-        fillSolid(0, 6, 639, 17, kFace);
+        toolkit::fillSolid(0, 6, 639, 17, kFace);
         painter_.putImageXor(0, 6, titles);
         painter_.getImage(0, 6, 639, 17, barImage_);
-        fillSolid(0, 0, 7, 9, kFace);
+        toolkit::fillSolid(0, 0, 7, 9, kFace);
         painter_.getImage(0, 0, 7, 9, titleBlock_);
-        fillSolid(0, 0, 7, 7, kFace);
+        toolkit::fillSolid(0, 0, 7, 7, kFace);
         painter_.getImage(0, 0, 7, 7, itemBlock_);
     }
     bgi::cleardevice();
@@ -287,7 +283,7 @@ std::unique_ptr<toolkit::ImageBlock> MenuSession::composePullDown(const MenuTitl
     {
         toolkit::ImageBlock labels(box.x0, box.y0, box.x1, box.y1, width, height, &painter_);
         if (labels.capture() == toolkit::ImageBlock::kDone) {
-            fillSolid(box.x0, box.y0, box.x1, box.y1, kFace);
+            toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, kFace);
             bgi::setcolor(bgi::BLACK);
             bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
             bgi::rectangle(box.x0 + 2, box.y0 + 2, box.x1 - 2, box.y1 - 2);
