@@ -2,7 +2,6 @@
 
 namespace app {
 
-int16_t borderColor = 1;
 std::string currentFileName;
 
 }  // namespace app

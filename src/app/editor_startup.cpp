@@ -14,6 +14,7 @@
 #include "render/drawing_state.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
+#include "tools/tool_settings.h"
 
 namespace app {
 
@@ -109,7 +110,7 @@ int runEditor(const CommandLine& cl) {
         return 2;
     }
 
-    borderColor = 1;
+    tools::resetToolSettings();
     scene::startTableLibrary(kTableLibraryFiles);
 
     if (cl.files.size() == 1) {

@@ -1,0 +1,13 @@
+#include "tools/tool_settings.h"
+
+namespace tools {
+
+int16_t borderColor = 1;
+int16_t bezierSegments = 50;
+
+void resetToolSettings() {
+    borderColor = 1;
+    bezierSegments = 50;
+}
+
+}  // namespace tools
