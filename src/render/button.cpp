@@ -80,11 +80,11 @@ void drawIconFace(Box& box, const std::string& text) {
     box.y1 = box.y0 + littleEndianWord(image, 2);
 }
 
-void drawChisel(const Box& box, const render::ButtonStyle& style) {
+void drawChisel(const Box& box, const ButtonStyle& style) {
     toolkit::drawPanelGroove(box.x0, box.y0, box.x1, box.y1, style.dark, style.bright);
 }
 
-void drawRecess(const Box& b, const render::ButtonStyle& style) {
+void drawRecess(const Box& b, const ButtonStyle& style) {
     const int m = 3 + ((style.flags & kBevel) ? style.bevelSize : 0);
     toolkit::drawPanelFrame(b.x0, b.y0, b.x1, b.y1, m, style.dark, style.bright);
 }
@@ -94,7 +94,7 @@ void fillQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {
     bgi::fillpoly(4, points);
 }
 
-void drawBevel(const Box& c, const render::ButtonStyle& style) {
+void drawBevel(const Box& c, const ButtonStyle& style) {
     const int b = style.bevelSize;
     bgi::setcolor(style.bright);
     bgi::setfillstyle(bgi::SOLID_FILL, style.bright);
@@ -110,7 +110,7 @@ void drawBevel(const Box& c, const render::ButtonStyle& style) {
     lineIn(style.cornerColor, c.x1, c.y0, c.x1 + b, c.y0 - b);
 }
 
-void drawMouseArea(const Box& c, const render::ButtonStyle& style) {
+void drawMouseArea(const Box& c, const ButtonStyle& style) {
     const int b = style.bevelSize;
     bgi::setcolor(bgi::RED);
     bgi::setlinestyle(bgi::CENTER_LINE, 0, bgi::NORM_WIDTH);
@@ -118,7 +118,7 @@ void drawMouseArea(const Box& c, const render::ButtonStyle& style) {
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
 }
 
-void drawSunken(const Box& c, const render::ButtonStyle& style) {
+void drawSunken(const Box& c, const ButtonStyle& style) {
     lineIn(style.dark, c.x0, c.y0, c.x1, c.y0);
     lineIn(style.dark, c.x0, c.y0, c.x0, c.y1);
     lineIn(style.bright, c.x0, c.y1, c.x1, c.y1);
@@ -145,7 +145,7 @@ struct LabelPosition {
 };
 
 // Orientations above 4 have no place for a label: none is drawn.
-LabelPosition labelPosition(const Box& c, const render::ButtonStyle& style, const std::string& label) {
+LabelPosition labelPosition(const Box& c, const ButtonStyle& style, const std::string& label) {
     const int cx = c.x0 + (c.x1 - c.x0) / 2;
     const int cy = c.y0 + (c.y1 - c.y0) / 2;
     const int tw = bgi::textwidth(label.c_str());
@@ -164,7 +164,7 @@ LabelPosition labelPosition(const Box& c, const render::ButtonStyle& style, cons
     }
 }
 
-void drawLabel(const Box& c, const render::ButtonStyle& style, const std::string& text, int16_t hotKey) {
+void drawLabel(const Box& c, const ButtonStyle& style, const std::string& text, int16_t hotKey) {
     const std::string label = labelOf(text);
     const LabelPosition at = labelPosition(c, style, label);
     if (!at.drawn) return;
@@ -207,7 +207,7 @@ int fontGap(int font, int size) {
 void drawButton(float left, float top, float right, float bottom, int16_t hotKey, int16_t /*flags*/,
                 const std::string& text) {
     const SavedDrawingSettings saved;
-    const render::ButtonStyle& style = render::currentButtonStyle;
+    const ButtonStyle& style = currentButtonStyle;
     bgi::setfillstyle(bgi::SOLID_FILL, style.surface);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
 

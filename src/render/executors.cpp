@@ -147,7 +147,7 @@ void executeTextXY(const CommandRecord& r) {
 void executeNoMore(const CommandRecord&) { renderState().ripActive = false; }
 
 void executeButtonStyle(const CommandRecord& r) {
-    render::ButtonStyle& style = render::currentButtonStyle;
+    ButtonStyle& style = currentButtonStyle;
     style.width = mega2(r, 1);
     style.height = mega2(r, 2);
     style.orientation = mega2(r, 3);

@@ -56,7 +56,7 @@ void redrawScene(int16_t step) {
     RenderState& state = renderState();
     state.ripActive = true;
     const int32_t count = scene::recordCount();
-    render::resetRipDefaults();
+    resetRipDefaults();
     bgi::cleardevice();
     bool stepping = step != 0;
     for (int32_t n = 1; n <= count; ++n) {
