@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/loading.h"
+#include "print/print_screen.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1414, "Ctrl-T", "text tool", nullptr},
     {0x1474, "t", "text-at-a-point tool", nullptr},
     {0x1800, "Alt-O", "script lister", nullptr},
-    {0x180F, "Ctrl-O", "print screen", nullptr},
+    {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", nullptr},
     {0x1970, "p", "polygon tool", nullptr},
     {0x1F00, "Alt-S", "Bezier segments dialog", nullptr},

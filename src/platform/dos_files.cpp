@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,11 +11,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace dos {
 
@@ -209,23 +212,67 @@ int runShell(std::string* error) {
     return result;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A printer command that ends early must fail the write, not end the editor.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &old_);
+    }
+    ~SigpipeIgnored() { ::sigaction(SIGPIPE, &old_, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction old_ {};
+};
+
+// Waits until fd takes bytes again; false when the deadline passed first.
+bool waitWritable(int fd, Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd port{fd, POLLOUT, 0};
+    int ready = ::poll(&port, 1, static_cast<int>(left.count()));
+    if (ready < 0) return errno == EINTR;
+    if (ready == 0) return false;
+    // Some printer drivers report "writable" while still busy; a short pause
+    // keeps that from becoming a spin.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+}  // namespace
+
 PrinterPort::~PrinterPort() { close(); }
 
 bool PrinterPort::open(const std::string& configuredPath, std::string* error) {
     close();
+    failed_ = false;
+    if (!configuredPath.empty() && configuredPath.front() == '|')
+        return startCommand(configuredPath.substr(1), error);
+    return openDevice(configuredPath, error);
+}
+
+bool PrinterPort::openDevice(const std::string& configuredPath, std::string* error) {
     std::vector<std::string> candidates;
     if (!configuredPath.empty()) candidates.push_back(resolvePath(configuredPath));
     else candidates = {"/dev/usb/lp0", "/dev/lp0"};
     std::string reasons;
     for (const std::string& path : candidates) {
-        // Opened without waiting, so a printer that is off gives a message, not a hang.
+        // Opened and written without waiting, so a printer that is off gives a
+        // message, not a hang.
         int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (configuredPath.empty() ? 0 : O_CREAT | O_APPEND);
         int fd = ::open(path.c_str(), flags, 0644);
         if (fd < 0) {
             reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(errno);
             continue;
         }
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         fd_ = fd;
         path_ = path;
         return true;
@@ -234,21 +281,81 @@ bool PrinterPort::open(const std::string& configuredPath, std::string* error) {
     return false;
 }
 
+bool PrinterPort::startCommand(const std::string& command, std::string* error) {
+    if (command.find_first_not_of(' ') == std::string::npos) {
+        if (error) *error = "no printer command";
+        return false;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        if (error) *error = std::string("cannot make a pipe: ") + std::strerror(errno);
+        return false;
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+        // A group of its own, so a stuck command can be ended with everything it started.
+        ::setpgid(0, 0);
+        ::dup2(ends[0], STDIN_FILENO);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(ends[0]);
+    if (child < 0) {
+        if (error) *error = std::string("cannot start the printer command: ") + std::strerror(errno);
+        ::close(ends[1]);
+        return false;
+    }
+    ::setpgid(child, child);
+    ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    fd_ = ends[1];
+    command_ = child;
+    path_ = "|" + command;
+    return true;
+}
+
 bool PrinterPort::write(std::string_view bytes) {
-    if (fd_ < 0) return false;
+    if (fd_ < 0 || failed_) return false;
+    SigpipeIgnored quiet;
+    const auto stallLimit = std::chrono::milliseconds(stallLimitMs_);
+    auto deadline = Clock::now() + stallLimit;
     while (!bytes.empty()) {
         ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+            deadline = Clock::now() + stallLimit;
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable(fd_, deadline)) continue;
+        failed_ = true;
+        return false;
     }
     return true;
 }
 
-void PrinterPort::close() {
-    if (fd_ >= 0) ::close(fd_);
+// Gives the command the stall limit to finish after its input ended.
+bool PrinterPort::waitForCommand() {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(stallLimitMs_);
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(command_, &status, WNOHANG)) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done == 0) {
+        ::kill(-command_, SIGKILL);
+        while (::waitpid(command_, &status, 0) < 0 && errno == EINTR) {
+        }
+        return false;
+    }
+    return done == command_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool PrinterPort::close() {
+    bool closed = fd_ < 0 || ::close(fd_) == 0;
     fd_ = -1;
+    if (command_ > 0) closed = waitForCommand() && closed;
+    command_ = -1;
     path_.clear();
+    return closed && !failed_;
 }
 
 std::string hostPathOf(const std::string& dosName) {

@@ -54,23 +54,38 @@ std::string folderPrefix(const std::string& folderValue);
 // when standard input is not a terminal).
 int runShell(std::string* error);
 
+// How long a printer may take no byte before a write counts as failed.
+constexpr int kPrinterStallLimitMs = 10000;
+
 // The printer: the PRINTER setting when given, else /dev/usb/lp0, then /dev/lp0.
 class PrinterPort {
 public:
-    PrinterPort() = default;
+    explicit PrinterPort(int stallLimitMs = kPrinterStallLimitMs) : stallLimitMs_(stallLimitMs) {}
     ~PrinterPort();
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
 
-    // A configured path that is a plain file is appended to (printing to a file).
+    // A configured path that is a plain file is appended to (printing to a file);
+    // "|command" runs the command with /bin/sh -c, fed through its standard input.
     bool open(const std::string& configuredPath, std::string* error);
+    // False on a write error or when the printer took no byte for the stall
+    // limit; every later write then fails too.
     bool write(std::string_view bytes);
-    void close();
+    // Waits for a command to end (killed when it is still running after the
+    // stall limit). False when the command did not exit with status 0.
+    bool close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
 
 private:
+    bool openDevice(const std::string& configuredPath, std::string* error);
+    bool startCommand(const std::string& command, std::string* error);
+    bool waitForCommand();
+
+    int stallLimitMs_;
     int fd_ = -1;
+    int command_ = -1;  // process id of a "|command" printer
+    bool failed_ = false;
     std::string path_;
 };
 

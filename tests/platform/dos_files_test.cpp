@@ -175,4 +175,18 @@ TEST(DosPrinter, ConfiguredFileReceivesTheBytes) {
     EXPECT_FALSE(printer.isOpen());
 }
 
+TEST(DosPrinter, CommandReadsTheBytesAndIsWaitedFor) {
+    TempFolder folder;
+    dos::PrinterPort printer;
+    std::string error;
+    ASSERT_TRUE(printer.open("|sleep 0.2; cat > '" + folder.file("piped") + "'", &error)) << error;
+    EXPECT_TRUE(printer.write(std::string(100000, 'x')));
+    EXPECT_TRUE(printer.close());
+    EXPECT_EQ(testing_support::readBytes(folder.file("piped")).size(), 100000u);
+
+    ASSERT_TRUE(printer.open("|cat > /dev/null; exit 3", &error)) << error;
+    EXPECT_TRUE(printer.write("page"));
+    EXPECT_FALSE(printer.close()) << "a command that fails is a failed print";
+}
+
 }  // namespace
