@@ -89,6 +89,8 @@ std::optional<std::string> bbsName() { return keyValue("@BBS@", Pick::First); }
 std::string printerSetting() {
     std::string value = keyValue("PRINTER", Pick::Last).value_or("");
     if (!value.empty() && value.back() == '\n') value.pop_back();
+    // A command is handed to the shell as written; only a path is a DOS name.
+    if (!value.empty() && value.front() == '|') return value;
     return dos::hostPathOf(value);
 }
 

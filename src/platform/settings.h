@@ -26,8 +26,9 @@ bool backupOn();
 std::optional<std::string> bbsName();
 
 // PRINTER: the device or file that receives print-screen output, from the last
-// PRINTER line (line feed removed); empty when there is none (dos::PrinterPort
-// then tries the usual printer devices).
+// PRINTER line (line feed removed; a path as a host path, a "|command" as
+// written); empty when there is none (dos::PrinterPort then tries the usual
+// printer devices).
 std::string printerSetting();
 
 }  // namespace settings

@@ -115,6 +115,9 @@ TEST(Config, PrinterIsTheLastPrinterLine) {
     EXPECT_EQ(settings::printerSetting(), "");
     writeFile("QUORVA.DAT", "PRINTER /dev/lp1\nPRINTER C:\\OUT\\PRINT.TXT\n");
     EXPECT_EQ(settings::printerSetting(), "/OUT/PRINT.TXT");
+    // A command keeps its backslashes and its "X:" for the shell.
+    writeFile("QUORVA.DAT", "PRINTER |tr -d 'C:\\r' > out.prn\n");
+    EXPECT_EQ(settings::printerSetting(), "|tr -d 'C:\\r' > out.prn");
 }
 
 TEST(Config, FolderPrefixMakesAHostPath) {
