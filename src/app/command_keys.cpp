@@ -5,6 +5,8 @@
 #include "app/file_commands.h"
 #include "app/loading.h"
 #include "print/print_screen.h"
+#include "tools/text_tools.h"
+#include "tools/text_window_setup.h"
 
 namespace app {
 
@@ -15,12 +17,12 @@ namespace {
 constexpr CommandKey kCommandKeys[] = {
     {0x1000, "Alt-Q", "place a button", nullptr},
     {0x1100, "Alt-W", "write mode dialog", nullptr},
-    {0x1177, "w", "text window setup", nullptr},
+    {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", nullptr},
     {0x1372, "r", "rectangle tool, outline", nullptr},
     {0x1400, "Alt-T", "button designer", nullptr},
-    {0x1414, "Ctrl-T", "text tool", nullptr},
-    {0x1474, "t", "text-at-a-point tool", nullptr},
+    {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
+    {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1800, "Alt-O", "script lister", nullptr},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", nullptr},

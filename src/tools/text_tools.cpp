@@ -1,0 +1,178 @@
+#include "tools/text_tools.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "render/drawing_state.h"
+#include "render/render_state.h"
+#include "scene/command_record.h"
+#include "scene/meganum.h"
+#include "toolkit/image_buffer.h"
+#include "toolkit/pointer_waits.h"
+#include "toolkit/screen_objects.h"
+
+namespace tools {
+
+namespace {
+
+constexpr char kCursorGlyph[] = "\xF0";
+constexpr int kBackspaceCharacter = 8;
+constexpr int kEnterCharacter = 13;
+constexpr int kEscapeCharacter = 27;
+
+// How the current font lays a line out.
+struct TextLayout {
+    bool vertical;
+    int height;  // textheight: the step from one line to the next
+};
+
+// Selects the font for the BGI and reads its layout.
+TextLayout selectFont(const render::FontStyle& font) {
+    bgi::settextstyle(font.font, font.direction, font.size);
+    return {font.direction == bgi::VERT_DIR, bgi::textheight("Hg")};
+}
+
+int textLength(const std::string& text) { return bgi::textwidth(text.c_str()); }
+
+// A line fits while its far end stays on the screen.
+bool fits(int x, int y, const std::string& text, const TextLayout& layout) {
+    if (layout.vertical) return y + textLength(text) <= bgi::getmaxy() + 1;
+    return x + textLength(text) <= bgi::getmaxx() + 1;
+}
+
+// The screen under a line as it was when the line began, put back before every
+// change of the text is drawn. It runs from the line's start to the screen edge
+// and is twice the text height thick, so the descenders of the stroked fonts,
+// which hang below the text box, are taken away too.
+class Strip {
+public:
+    Strip(int x, int y, const TextLayout& layout) : left_(x), top_(y) {
+        const int maxX = bgi::getmaxx(), maxY = bgi::getmaxy();
+        const int depth = 2 * layout.height + 2;
+        const int right = layout.vertical ? std::min(x + depth, maxX) : maxX;
+        const int bottom = layout.vertical ? maxY : std::min(y + depth, maxY);
+        if (x < 0 || y < 0 || x > right || y > bottom) return;
+        toolkit::Painter& painter = toolkit::painter();
+        image_ = painter.newImage(x, y, right, bottom);
+        painter.getImage(x, y, right, bottom, image_);
+    }
+
+    // Without a strip (too big for one image, or off the screen) the saved
+    // screen serves: it was saved when the line began.
+    void putBack() const {
+        if (image_)
+            toolkit::painter().putImageCopy(left_, top_, image_);
+        else
+            toolkit::screen().restoreScreen();
+    }
+
+private:
+    int left_, top_;
+    toolkit::ImageBuffer image_;
+};
+
+void drawCursor(int x, int y, const std::string& text, const TextLayout& layout) {
+    const int along = textLength(text);
+    if (layout.vertical)
+        bgi::outtextxy(x, y + along, kCursorGlyph);
+    else
+        bgi::outtextxy(x + along, y, kCursorGlyph);
+}
+
+// The character byte of the next key that has one; arrows and function keys
+// carry none and are not text.
+int nextCharacter() {
+    for (;;) {
+        const int character = bios::bioskey(0) & 0xFF;
+        if (character != 0) return character;
+    }
+}
+
+void storeLine(TextPlacement placement, int x, int y) {
+    scene::CommandRecord& record = scene::current();
+    const scene::CommandKind kind =
+        placement == TextPlacement::AtPoint ? scene::CommandKind::TextXY : scene::CommandKind::Text;
+    record.fcode = std::string(scene::kindRow(kind).code);
+    if (placement == TextPlacement::AtPoint) {
+        record.parm[1] = scene::encodeMega2(static_cast<int16_t>(x));
+        record.parm[2] = scene::encodeMega2(static_cast<int16_t>(y));
+    }
+    scene::storeCommand(kind, scene::kAppend);
+}
+
+// Types one line into the record's text. True when Enter stored it, false when
+// Escape took it away.
+bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
+    std::string& text = scene::current().longText;
+    text.clear();
+    toolkit::screen().saveScreen();
+    const Strip strip(x, y, layout);
+    for (;;) {
+        drawCursor(x, y, text, layout);
+        const int character = nextCharacter();
+        if (character == kEscapeCharacter) {
+            toolkit::screen().restoreScreen();
+            return false;
+        }
+        if (character == kEnterCharacter) break;
+        if (character == kBackspaceCharacter) {
+            if (!text.empty()) text.pop_back();
+        } else if (fits(x, y, text + static_cast<char>(character), layout)) {
+            text.push_back(static_cast<char>(character));
+        }
+        strip.putBack();
+        bgi::outtextxy(x, y, text.c_str());
+    }
+    storeLine(placement, x, y);
+    strip.putBack();
+    bgi::outtextxy(x, y, text.c_str());
+    render::renderState().textPos = {static_cast<int16_t>(x + textLength(text)), static_cast<int16_t>(y)};
+    return true;
+}
+
+// Lines at a point go one text height further down (or right, for vertical
+// text). A `T` line has no position of its own: it is drawn where the text
+// before it ended, so the next one starts there too.
+void moveToNextLine(TextPlacement placement, const TextLayout& layout, int& x, int& y) {
+    if (placement == TextPlacement::AtTextPosition) {
+        x = render::renderState().textPos.x;
+        y = render::renderState().textPos.y;
+    } else if (layout.vertical) {
+        x += layout.height;
+    } else {
+        y += layout.height;
+    }
+}
+
+}  // namespace
+
+void enterText(TextPlacement placement, int x, int y) {
+    render::saveGraphicsState();
+    const TextLayout layout = selectFont(render::renderState().fontStyle);
+    while (typeLine(placement, x, y, layout)) moveToNextLine(placement, layout, x, y);
+    toolkit::mouse().waitRelease();
+    render::restoreGraphicsState();
+}
+
+void textAtPoint() {
+    toolkit::GraphicsScreen& screen = toolkit::screen();
+    toolkit::Mouse& mouse = toolkit::mouse();
+    screen.saveScreen();
+    mouse.show();
+    mouse.waitRelease();
+    int x = 0, y = 0;
+    const int button = toolkit::waitClick(x, y, true);
+    mouse.hide();
+    screen.restoreScreen();
+    if (button == toolkit::kLeftButton) enterText(TextPlacement::AtPoint, x, y);
+    mouse.waitRelease();
+}
+
+void textAtCurrentPosition() {
+    const render::Point16 at = render::renderState().textPos;
+    enterText(TextPlacement::AtTextPosition, at.x, at.y);
+}
+
+}  // namespace tools
