@@ -5,32 +5,22 @@
 #include "tools/pointer_tracking.h"
 #include "tools/shape_record.h"
 #include "tools/shape_tools.h"
-#include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 
 namespace tools {
 
 void pixelTool() {
-    toolkit::Mouse& mouse = toolkit::mouse();
-    toolkit::GraphicsScreen& screen = toolkit::screen();
     // The colour a redraw gives a Pixel command, which is the BGI colour once a
     // Color command has run; before that the two differ, and the redraw decides.
     const int colour = render::renderState().drawColor;
-    screen.saveScreen();
-    for (;;) {
-        mouse.show();
-        mouse.waitRelease();
-        Point p;
-        const int button = toolkit::waitClick(p.x, p.y, true);
-        mouse.hide();
+    Point p;
+    while (takeFirstPoint(p)) {
+        toolkit::mouse().hide();
         // The readout panel goes with the saved screen; it is no part of the scene.
-        screen.restoreScreen();
-        if (button != toolkit::kLeftButton) break;
+        toolkit::screen().restoreScreen();
         bgi::putpixel(p.x, p.y, colour);
         storeShape(scene::CommandKind::Pixel, {p.x, p.y});
-        screen.saveScreen();
     }
-    mouse.waitRelease();
 }
 
 }  // namespace tools
