@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/loading.h"
 #include "print/print_screen.h"
+#include "tools/shape_tools.h"
 #include "tools/text_tools.h"
 #include "tools/text_window_setup.h"
 
@@ -18,26 +19,26 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1000, "Alt-Q", "place a button", nullptr},
     {0x1100, "Alt-W", "write mode dialog", nullptr},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
-    {0x1300, "Alt-R", "Bezier curve tool", nullptr},
-    {0x1372, "r", "rectangle tool, outline", nullptr},
+    {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
+    {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
     {0x1400, "Alt-T", "button designer", nullptr},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1800, "Alt-O", "script lister", nullptr},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
-    {0x186F, "o", "ellipse tool", nullptr},
-    {0x1970, "p", "polygon tool", nullptr},
+    {0x186F, "o", "ellipse tool", tools::ellipseTool},
+    {0x1970, "p", "polygon tool", tools::polygonTool},
     {0x1F00, "Alt-S", "Bezier segments dialog", nullptr},
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
     {0x2100, "Alt-F", "font setup dialog", nullptr},
-    {0x2166, "f", "flood fill tool", nullptr},
+    {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
-    {0x266C, "l", "line tool", nullptr},
+    {0x266C, "l", "line tool", tools::lineTool},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
-    {0x2D78, "x", "pixel tool", nullptr},
-    {0x2E63, "c", "circle tool", nullptr},
-    {0x3062, "b", "rectangle tool, filled bar", nullptr},
+    {0x2D78, "x", "pixel tool", tools::pixelTool},
+    {0x2E63, "c", "circle tool", tools::circleTool},
+    {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", nullptr},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},

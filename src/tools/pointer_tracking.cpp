@@ -8,7 +8,46 @@
 namespace tools {
 
 namespace {
+// Limits the repaint rate while a shape follows the pointer.
 constexpr unsigned kRepaintPauseMs = 10;
+}
+
+bool takeFirstPoint(Point& first) {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    toolkit::screen().saveScreen();
+    mouse.show();
+    mouse.waitRelease();
+    if (toolkit::waitClick(first.x, first.y, true) != toolkit::kLeftButton) {
+        mouse.hide();
+        endCancelled();
+        return false;
+    }
+    mouse.waitRelease();
+    return true;
+}
+
+int rubberBand(Point start, Point& clicked, const Preview& preview, DragReadout readout) {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    Point tracked = start;
+    for (;;) {
+        const int button = toolkit::waitMoveOrClick(tracked.x, tracked.y);
+        if (button != 0) {
+            mouse.hide();
+            if (button == toolkit::kLeftButton) clicked = tracked;
+            return button;
+        }
+        host::delay(kRepaintPauseMs);
+        mouse.hide();
+        toolkit::screen().restoreScreen();
+        preview(tracked);
+        if (readout == DragReadout::On) toolkit::updateReadout(tracked.x, tracked.y);
+        mouse.show();
+    }
+}
+
+void endCancelled() {
+    toolkit::screen().restoreScreen();
+    toolkit::mouse().waitRelease();
 }
 
 int dragRectangle(int& x1, int& y1, int& x2, int& y2) {

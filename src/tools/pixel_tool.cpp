@@ -1,0 +1,26 @@
+// The pixel tool: one Pixel command per left click, all in the colour in force
+// when the tool started, until a right click.
+#include "platform/graphics.h"
+#include "render/render_state.h"
+#include "tools/pointer_tracking.h"
+#include "tools/shape_record.h"
+#include "tools/shape_tools.h"
+#include "toolkit/screen_objects.h"
+
+namespace tools {
+
+void pixelTool() {
+    // The colour a redraw gives a Pixel command, which is the BGI colour once a
+    // Color command has run; before that the two differ, and the redraw decides.
+    const int colour = render::renderState().drawColor;
+    Point p;
+    while (takeFirstPoint(p)) {
+        toolkit::mouse().hide();
+        // The readout panel goes with the saved screen; it is no part of the scene.
+        toolkit::screen().restoreScreen();
+        bgi::putpixel(p.x, p.y, colour);
+        storeShape(scene::CommandKind::Pixel, {p.x, p.y});
+    }
+}
+
+}  // namespace tools

@@ -1,0 +1,180 @@
+// The shape tools in the real editor, driven by replay scripts: the records each
+// stores from the clicked points, and what it leaves on the screen against what
+// F10 redraws from those records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scenarios/editor_scenario.h"
+#include "scene/command_record.h"
+#include "scene/meganum.h"
+
+namespace {
+
+// A record as RIPscrip text: the code, the parameters, the text parameter.
+std::string command(const std::string& code, std::vector<int> values, std::vector<int> text = {}) {
+    std::string out = code;
+    for (int v : values) out += scene::encodeMega2(static_cast<int16_t>(v));
+    for (int v : text) out += scene::encodeMega2(static_cast<int16_t>(v));
+    return out;
+}
+
+std::string trimmed(const std::string& field) {
+    const size_t end = field.find_last_not_of(' ');
+    return end == std::string::npos ? "" : field.substr(0, end + 1);
+}
+
+// A blue rectangle (border colour 1) on a black screen, the drawing colour
+// yellow and the fill colour red afterwards.
+constexpr const char* kBlueBox = "!|c01|R2S2S5K5K|c0E|S010C\r\n";
+// The line style dashed and thick.
+constexpr const char* kDashed = "!|c0E|=03000003\r\n";
+
+class ShapeScenario : public EditorScenario {
+protected:
+    // Replays the events on the file (none: an empty scene); the script runs out.
+    void run(const std::string& events, const std::string& file = "") {
+        const ProgramResult r = replay(events, file.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{file});
+        ASSERT_EQ(r.exitCode, 3) << r.err;
+    }
+
+    // The records of the table the run left behind, as RIPscrip text.
+    std::vector<std::string> stored() {
+        std::vector<std::string> out;
+        scene::setTableFolder(folder_.path());
+        scene::setErrorLog(folder_.file("QUORVA.ERR"));
+        scene::startTableLibrary(20);
+        if (scene::openTable()) {
+            for (int32_t n = 1; n <= scene::recordCount(); ++n) {
+                scene::clearRecord();
+                scene::loadRecord(n);
+                const scene::CommandRecord& r = scene::current();
+                std::string text = trimmed(r.fcode);
+                for (int p = 1; p <= 16; ++p) text += trimmed(r.parm[p]);
+                out.push_back(text + r.longText);
+            }
+        }
+        scene::closeTable();
+        scene::stopTableLibrary();
+        scene::setErrorLog("");
+        scene::setTableFolder(".");
+        return out;
+    }
+
+    // The editor's promise: the screen the tool left is what F10 draws from the records.
+    void expectRedrawnAlike() {
+        const testing_support::IndexedPng drawn = shot("drawn.png"), redrawn = shot("redrawn.png");
+        ASSERT_TRUE(drawn.ok() && redrawn.ok());
+        EXPECT_TRUE(drawn.pixels == redrawn.pixels) << "F10 draws something else than the tool did";
+    }
+};
+
+struct ShapeCase {
+    const char* events;
+    const char* scene;  // file content to load first, or null
+    std::vector<std::string> records;
+};
+
+const std::vector<ShapeCase>& shapeCases() {
+    static const std::vector<ShapeCase> cases = {
+        {"shape_line.events", nullptr, {command("L", {100, 50, 300, 200})}},
+        {"shape_rectangle.events", kDashed, {"c0E", "=03000003", command("R", {120, 60, 250, 160})}},
+        {"shape_bar.events", kBlueBox, {"c01", "R2S2S5K5K", "c0E", "S010C", command("B", {260, 190, 200, 150})}},
+        {"shape_circle.events", nullptr, {command("C", {320, 175, 19})}},
+        {"shape_ellipse.events", nullptr,
+         {command("O", {400, 100, 0, 360, 60, 20}), command("O", {400, 250, 0, 360, 50, 0})}},
+        {"shape_pixel.events", kBlueBox,
+         {"c01", "R2S2S5K5K", "c0E", "S010C", command("X", {10, 300}), command("X", {20, 300}),
+          command("X", {30, 310})}},
+        {"shape_flood.events", kBlueBox, {"c01", "R2S2S5K5K", "c0E", "S010C", command("F", {150, 150, 1})}},
+        {"shape_polygon_outline.events", nullptr,
+         {command("P", {3}, {100, 100, 200, 150, 100, 100})}},
+        {"shape_polygon_filled.events", kBlueBox,
+         {"c01", "R2S2S5K5K", "c0E", "S010C", command("p", {4}, {300, 60, 400, 60, 350, 140, 300, 60})}},
+        {"shape_bezier_cases.events", nullptr,
+         {command("Z", {100, 100, 130, 120, 161, 141, 191, 161, 50}),
+          command("Z", {400, 300, 339, 259, 370, 280, 309, 239, 50}),
+          command("Z", {100, 300, 130, 280, 161, 259, 191, 239, 50}),
+          command("Z", {400, 100, 339, 141, 370, 120, 309, 161, 50})}},
+        {"shape_bezier_drag.events", nullptr,
+         {command("Z", {100, 100, 150, 80, 161, 141, 191, 161, 50})}},
+    };
+    return cases;
+}
+
+TEST_F(ShapeScenario, EachToolStoresItsCommandAndF10DrawsTheSame) {
+    for (const ShapeCase& c : shapeCases()) {
+        SCOPED_TRACE(c.events);
+        std::string file;
+        if (c.scene) {
+            folder_.write("SCENE.RIP", c.scene);
+            file = "SCENE.RIP";
+        }
+        run(c.events, file);
+        EXPECT_EQ(stored(), c.records);
+        expectRedrawnAlike();
+    }
+}
+
+TEST_F(ShapeScenario, RightClickBeforeConfirmingStoresNothing) {
+    run("shape_right_click.events", "BOXES.RIP");
+    EXPECT_EQ(recordCount(), 5);
+    const testing_support::IndexedPng before = shot("before.png"), after = shot("after.png");
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_TRUE(before.pixels == after.pixels);
+}
+
+TEST_F(ShapeScenario, PolygonCancelledAtTheQuestionStoresNothing) {
+    run("shape_polygon_cancel.events", "BOXES.RIP");
+    EXPECT_EQ(recordCount(), 5);
+    const testing_support::IndexedPng before = shot("before.png"), after = shot("after.png");
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_TRUE(before.pixels == after.pixels);
+}
+
+TEST_F(ShapeScenario, RectangleBandIsThinAndSolidOverADashedStyle) {
+    folder_.write("SCENE.RIP", kDashed);
+    run("shape_rectangle.events", "SCENE.RIP");
+    const testing_support::IndexedPng band = shot("band.png"), drawn = shot("drawn.png");
+    ASSERT_TRUE(band.ok() && drawn.ok());
+    int bandGaps = 0, drawnGaps = 0;
+    for (int x = 121; x < 250; ++x) {
+        bandGaps += band.at(x, 60) != 14;
+        drawnGaps += drawn.at(x, 60) != 14;
+        EXPECT_EQ(band.at(x, 61), 0) << "one pixel thick at x " << x;
+    }
+    EXPECT_EQ(bandGaps, 0);
+    EXPECT_GT(drawnGaps, 0);  // the rectangle itself keeps the dashes
+}
+
+TEST_F(ShapeScenario, FloodFillStopsAtBorderColourOne) {
+    folder_.write("SCENE.RIP", kBlueBox);
+    run("shape_flood.events", "SCENE.RIP");
+    const testing_support::IndexedPng drawn = shot("drawn.png");
+    ASSERT_TRUE(drawn.ok());
+    EXPECT_EQ(drawn.at(150, 150), 12);  // inside: the red fill colour
+    EXPECT_EQ(drawn.at(100, 100), 1);   // the blue border
+    EXPECT_EQ(drawn.at(50, 50), 0);     // outside untouched
+}
+
+TEST_F(ShapeScenario, PixelsTakeTheDrawingColour) {
+    folder_.write("SCENE.RIP", kBlueBox);
+    run("shape_pixel.events", "SCENE.RIP");
+    const testing_support::IndexedPng drawn = shot("drawn.png");
+    ASSERT_TRUE(drawn.ok());
+    for (auto [x, y] : {std::pair{10, 300}, {20, 300}, {30, 310}}) EXPECT_EQ(drawn.at(x, y), 14);
+    EXPECT_EQ(drawn.at(30, 300), 0);
+}
+
+TEST_F(ShapeScenario, PolygonQuestionIsAskedOverTheRestoredScreen) {
+    run("shape_polygon_outline.events");
+    const testing_support::IndexedPng question = shot("question.png");
+    ASSERT_TRUE(question.ok());
+    EXPECT_EQ(question.at(236, 166), 7);   // the grey face of Yes
+    EXPECT_EQ(question.at(150, 125), 0);   // no band left under the panel's side
+}
+
+}  // namespace
