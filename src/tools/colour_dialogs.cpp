@@ -1,4 +1,5 @@
 // The three colour dialogs: one routine, a table row for each colour it sets.
+#include <algorithm>
 #include <iterator>
 
 #include "platform/graphics.h"
@@ -54,9 +55,11 @@ constexpr ColourDialog kColourDialogs[] = {
     {ColourTarget::Fill, "Fill Color", currentFillColour, applyFillColour},
     {ColourTarget::Border, "Border Color", currentBorderColour, applyBorderColour},
 };
+static_assert(std::size(kColourDialogs) == 3);
 
 void runColourDialog(ColourTarget target) {
-    const ColourDialog& dialog = kColourDialogs[static_cast<int>(target) - 1];
+    const ColourDialog& dialog = *std::find_if(std::begin(kColourDialogs), std::end(kColourDialogs),
+                                               [target](const ColourDialog& d) { return d.target == target; });
     render::saveGraphicsState();
     toolkit::screen().saveScreen();
     const int chosen = toolkit::chooseColour(dialog.current(), dialog.title);
@@ -65,8 +68,6 @@ void runColourDialog(ColourTarget target) {
     toolkit::screen().restoreScreen();
     toolkit::mouse().waitRelease();
 }
-
-static_assert(std::size(kColourDialogs) == 3);
 
 }  // namespace
 

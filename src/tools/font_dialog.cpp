@@ -33,6 +33,7 @@ constexpr int kFontWidth = 20;
 constexpr int kSizeCol = 28;
 constexpr int kSizeWidth = 8;
 constexpr int kDirectionRow = 37;
+constexpr int kDirectionWidth = 4;
 constexpr int kLabelColour = bgi::BLACK;
 constexpr int kTitleColour = bgi::WHITE;
 
@@ -78,25 +79,29 @@ void drawSample(const render::FontStyle& style) {
 }
 
 toolkit::PixelRect commandButton(int firstCol, int lastCol, int labelCol, const char* label) {
+    toolkit::Painter& p = toolkit::painter();
     int x0, y0, x1, y1;
-    toolkit::painter().cellPanelBox(41, firstCol, 41, lastCol, {.bevel = true, .frame = true}, x0, y0, x1, y1);
-    toolkit::painter().textAt(41, labelCol, kLabelColour, label);
-    return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1), static_cast<int16_t>(y1)};
+    p.cellPanelBox(41, firstCol, 41, lastCol, {.bevel = true, .frame = true}, x0, y0, x1, y1);
+    p.textAt(41, labelCol, kLabelColour, label);
+    return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
+            static_cast<int16_t>(y1)};
+}
+
+toolkit::PixelRect option(int row, int col, int width, const char* label, bool selected) {
+    return toolkit::choiceButton(row, col, kLabelColour, width, label, selected);
 }
 
 Choices drawFontDialog(const render::FontStyle& style) {
     Choices choices;
     drawSample(style);
     for (int f = 0; f < kFontCount; ++f)
-        choices[kFirstFont + f] =
-            toolkit::choiceButton(buttonRow(f), kFontCol, kLabelColour, kFontWidth, kFontLabels[f], f == style.font);
+        choices[kFirstFont + f] = option(buttonRow(f), kFontCol, kFontWidth, kFontLabels[f], f == style.font);
     for (int s = 0; s < kSizeCount; ++s)
-        choices[kFirstSize + s] = toolkit::choiceButton(buttonRow(s), kSizeCol, kLabelColour, kSizeWidth,
-                                                        kSizeLabels[s], s + 1 == style.size);
+        choices[kFirstSize + s] = option(buttonRow(s), kSizeCol, kSizeWidth, kSizeLabels[s], s + 1 == style.size);
     for (size_t d = 0; d < std::size(kDirectionButtons); ++d) {
         const DirectionButton& b = kDirectionButtons[d];
         choices[kFirstDirection + d] =
-            toolkit::choiceButton(kDirectionRow, b.col, kLabelColour, 4, b.label, b.direction == style.direction);
+            option(kDirectionRow, b.col, kDirectionWidth, b.label, b.direction == style.direction);
     }
     choices[kOk] = commandButton(10, 17, 13, "Ok");
     choices[kCancel] = commandButton(24, 31, 25, "Cancel");

@@ -34,7 +34,8 @@ std::array<toolkit::PixelRect, std::size(kWriteModeButtons)> drawWriteModeDialog
     std::array<toolkit::PixelRect, std::size(kWriteModeButtons)> buttons;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const WriteModeButton& b = kWriteModeButtons[i];
-        buttons[i] = toolkit::choiceButton(kButtonRow, b.col, bgi::BLACK, kButtonWidth, b.label, b.mode == mode);
+        buttons[i] =
+            toolkit::choiceButton(kButtonRow, b.col, bgi::BLACK, kButtonWidth, b.label, b.mode == mode);
     }
     return buttons;
 }

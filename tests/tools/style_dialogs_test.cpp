@@ -122,7 +122,8 @@ TEST_F(StyleDialogs, EachDialogStoresItsCommandWithTheChosenValue) {
         {"write mode already in force", tools::writeModeDialog, {kNormal}, {{"W", {"00"}}}},
         {"font, size, direction", tools::fontDialog, {kGothic, kSize3, kVert, kFontOk},
          {{"Y", {"04", "01", "03", "00"}}}},
-        {"the font already in force", tools::fontDialog, {fontButton(0), kFontOk}, {{"Y", {"00", "00", "01", "00"}}}},
+        {"the font already in force", tools::fontDialog, {fontButton(0), kFontOk},
+         {{"Y", {"00", "00", "01", "00"}}}},
         {"font changed, then cancelled", tools::fontDialog, {kGothic, kFontCancel}, {}},
         {"a click beside the buttons waits on", tools::writeModeDialog, {{300, 91}, kXor}, {{"W", {"01"}}}},
         {"a click between swatches waits on", tools::fillPatternDialog, {{284, 110}, patternSwatch(1)},
@@ -144,7 +145,8 @@ TEST_F(StyleDialogs, EachDialogStoresItsCommandWithTheChosenValue) {
 
 TEST_F(StyleDialogs, ChosenValuesBecomeTheDrawingSettings) {
     ScriptedPolls script;
-    scriptClicks(script, {colourSwatch(14), colourSwatch(4), patternSwatch(7), kXor, kGothic, kSize3, kVert, kFontOk});
+    scriptClicks(script,
+                 {colourSwatch(14), colourSwatch(4), patternSwatch(7), kXor, kGothic, kSize3, kVert, kFontOk});
     tools::drawingColourDialog();
     tools::fillColourDialog();
     tools::fillPatternDialog();
