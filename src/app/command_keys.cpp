@@ -6,6 +6,7 @@
 #include "app/loading.h"
 #include "print/print_screen.h"
 #include "tools/shape_tools.h"
+#include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
 #include "tools/text_window_setup.h"
 
@@ -17,7 +18,7 @@ namespace {
 // Entries without a function are commands still to be built; they do nothing.
 constexpr CommandKey kCommandKeys[] = {
     {0x1000, "Alt-Q", "place a button", nullptr},
-    {0x1100, "Alt-W", "write mode dialog", nullptr},
+    {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
@@ -28,9 +29,9 @@ constexpr CommandKey kCommandKeys[] = {
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
     {0x1970, "p", "polygon tool", tools::polygonTool},
-    {0x1F00, "Alt-S", "Bezier segments dialog", nullptr},
+    {0x1F00, "Alt-S", "Bezier segments dialog", tools::bezierSegmentsDialog},
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
-    {0x2100, "Alt-F", "font setup dialog", nullptr},
+    {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
     {0x266C, "l", "line tool", tools::lineTool},
@@ -40,13 +41,13 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2E63, "c", "circle tool", tools::circleTool},
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
-    {0x310E, "Ctrl-N", "end-RIP command", nullptr},
+    {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
-    {0x3F00, "F5", "fill pattern dialog", nullptr},
-    {0x4000, "F6", "colour dialog for the border colour", nullptr},
-    {0x4100, "F7", "colour dialog for the fill colour", nullptr},
-    {0x4200, "F8", "colour dialog for the drawing colour", nullptr},
+    {0x3F00, "F5", "fill pattern dialog", tools::fillPatternDialog},
+    {0x4000, "F6", "colour dialog for the border colour", tools::borderColourDialog},
+    {0x4100, "F7", "colour dialog for the fill colour", tools::fillColourDialog},
+    {0x4200, "F8", "colour dialog for the drawing colour", tools::drawingColourDialog},
     {0x4400, "F10", "redraw the scene", redrawRun},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };

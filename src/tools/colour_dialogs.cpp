@@ -1,0 +1,78 @@
+// The three colour dialogs: one routine, a table row for each colour it sets.
+#include <algorithm>
+#include <iterator>
+
+#include "platform/graphics.h"
+#include "render/drawing_state.h"
+#include "render/render_state.h"
+#include "toolkit/colour_chooser.h"
+#include "toolkit/screen_objects.h"
+#include "tools/style_support.h"
+#include "tools/style_dialogs.h"
+#include "tools/tool_settings.h"
+
+namespace tools {
+
+namespace {
+
+enum class ColourTarget { Drawing = 1, Fill, Border };
+
+// The drawing settings as they stood when the dialog opened (the saved slot).
+const render::GraphicsState& settingsOnEntry() { return render::savedGraphicsState(); }
+
+int currentDrawingColour() { return settingsOnEntry().color; }
+int currentFillColour() { return settingsOnEntry().fillColor; }
+int currentBorderColour() { return borderColor; }
+
+void applyDrawingColour(int colour) {
+    bgi::setcolor(colour);
+    // The c command sets both when a scene is drawn again; the text tools read this one.
+    render::renderState().drawColor = static_cast<int16_t>(colour);
+    storeStyleCommand(scene::CommandKind::Color, {colour});
+}
+
+void applyFillColour(int colour) {
+    // The user-defined pattern stays in force, recoloured.
+    const render::GraphicsState& s = settingsOnEntry();
+    if (s.fillPattern == bgi::USER_FILL)
+        bgi::setfillpattern(s.userFillPattern, colour);
+    else
+        bgi::setfillstyle(s.fillPattern, colour);
+    storeStyleCommand(scene::CommandKind::FillStyle, {s.fillPattern, colour});
+}
+
+void applyBorderColour(int colour) { borderColor = static_cast<int16_t>(colour); }
+
+struct ColourDialog {
+    ColourTarget target;
+    const char* title;
+    int (*current)();
+    void (*apply)(int colour);
+};
+
+constexpr ColourDialog kColourDialogs[] = {
+    {ColourTarget::Drawing, "Drawing Color", currentDrawingColour, applyDrawingColour},
+    {ColourTarget::Fill, "Fill Color", currentFillColour, applyFillColour},
+    {ColourTarget::Border, "Border Color", currentBorderColour, applyBorderColour},
+};
+static_assert(std::size(kColourDialogs) == 3);
+
+void runColourDialog(ColourTarget target) {
+    const ColourDialog& dialog = *std::find_if(std::begin(kColourDialogs), std::end(kColourDialogs),
+                                               [target](const ColourDialog& d) { return d.target == target; });
+    render::saveGraphicsState();
+    toolkit::screen().saveScreen();
+    const int chosen = toolkit::chooseColour(dialog.current(), dialog.title);
+    render::restoreGraphicsState();
+    if (chosen >= 0) dialog.apply(chosen);
+    toolkit::screen().restoreScreen();
+    toolkit::mouse().waitRelease();
+}
+
+}  // namespace
+
+void drawingColourDialog() { runColourDialog(ColourTarget::Drawing); }
+void fillColourDialog() { runColourDialog(ColourTarget::Fill); }
+void borderColourDialog() { runColourDialog(ColourTarget::Border); }
+
+}  // namespace tools

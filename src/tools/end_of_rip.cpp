@@ -1,0 +1,24 @@
+// End of RIP: stores the command that tells a terminal no more RIPscrip follows.
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "toolkit/screen_objects.h"
+#include "tools/style_dialogs.h"
+#include "tools/style_support.h"
+
+namespace tools {
+
+namespace {
+constexpr unsigned kNoticeShownMs = 500;
+}
+
+void endOfRip() {
+    storeStyleCommand(scene::CommandKind::EndRip, {});
+    toolkit::Painter& p = toolkit::painter();
+    toolkit::screen().saveScreen();
+    p.cellPanel(20, 25, 20, 53, {.bevel = true, .frame = true});
+    p.textAt(20, 28, bgi::BLACK, "End Rip Command Entered");
+    host::delay(kNoticeShownMs);
+    toolkit::screen().restoreScreen();
+}
+
+}  // namespace tools

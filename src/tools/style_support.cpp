@@ -1,0 +1,39 @@
+#include "tools/style_support.h"
+
+#include <string>
+
+#include "scene/command_record.h"
+#include "scene/meganum.h"
+#include "toolkit/pointer_waits.h"
+#include "toolkit/screen_objects.h"
+#include "toolkit/small_panels.h"
+
+namespace tools {
+
+void storeStyleCommand(scene::CommandKind kind, std::initializer_list<int> values) {
+    scene::CommandRecord& record = scene::current();
+    record.fcode = std::string(scene::kindRow(kind).code);
+    int parm = 1;
+    for (int value : values) record.parm[parm++] = scene::encodeMega2(static_cast<int16_t>(value));
+    scene::storeCommand(kind, scene::kAppend);
+}
+
+int waitForChoice(std::span<const toolkit::PixelRect> choices) {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    mouse.show();
+    int chosen = -1;
+    for (;;) {
+        int x = 0;
+        int y = 0;
+        if (toolkit::waitClick(x, y, false) == toolkit::kRightButton) break;
+        for (size_t i = 0; i < choices.size() && chosen < 0; ++i)
+            if (toolkit::strictlyInside(choices[i], x, y)) chosen = static_cast<int>(i);
+        if (chosen >= 0) break;
+        // A click beside the buttons: let it end before waiting for the next one.
+        mouse.waitRelease();
+    }
+    mouse.hide();
+    return chosen;
+}
+
+}  // namespace tools
