@@ -4,9 +4,9 @@
 #include "render/bezier.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 #include "tools/bezier_points.h"
 #include "tools/pointer_tracking.h"
-#include "tools/shape_record.h"
 #include "tools/shape_tools.h"
 #include "tools/tool_settings.h"
 
@@ -85,7 +85,7 @@ void bezierTool() {
     mouse.hide();
     toolkit::screen().restoreScreen();
     drawCurve(points);
-    storeShape(scene::CommandKind::Bezier,
+    appendCommand(scene::CommandKind::Bezier,
                {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
                 points[3].x, points[3].y, bezierSegments});
     mouse.waitRelease();

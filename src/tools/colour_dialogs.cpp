@@ -7,8 +7,9 @@
 #include "render/render_state.h"
 #include "toolkit/colour_chooser.h"
 #include "toolkit/screen_objects.h"
-#include "tools/style_support.h"
+#include "tools/append_command.h"
 #include "tools/style_dialogs.h"
+#include "tools/style_support.h"
 #include "tools/tool_settings.h"
 
 namespace tools {
@@ -28,7 +29,7 @@ void applyDrawingColour(int colour) {
     bgi::setcolor(colour);
     // The c command sets both when a scene is drawn again; the text tools read this one.
     render::renderState().drawColor = static_cast<int16_t>(colour);
-    storeStyleCommand(scene::CommandKind::Color, {colour});
+    appendCommand(scene::CommandKind::Color, {colour});
 }
 
 void applyFillColour(int colour) {
@@ -38,7 +39,7 @@ void applyFillColour(int colour) {
         bgi::setfillpattern(s.userFillPattern, colour);
     else
         bgi::setfillstyle(s.fillPattern, colour);
-    storeStyleCommand(scene::CommandKind::FillStyle, {s.fillPattern, colour});
+    appendCommand(scene::CommandKind::FillStyle, {s.fillPattern, colour});
 }
 
 void applyBorderColour(int colour) { borderColor = static_cast<int16_t>(colour); }

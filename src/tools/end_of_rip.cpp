@@ -2,8 +2,8 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 #include "tools/style_dialogs.h"
-#include "tools/style_support.h"
 
 namespace tools {
 
@@ -12,7 +12,7 @@ constexpr unsigned kNoticeShownMs = 500;
 }
 
 void endOfRip() {
-    storeStyleCommand(scene::CommandKind::EndRip, {});
+    appendCommand(scene::CommandKind::EndRip, {});
     toolkit::Painter& p = toolkit::painter();
     toolkit::screen().saveScreen();
     p.cellPanel(20, 25, 20, 53, {.bevel = true, .frame = true});

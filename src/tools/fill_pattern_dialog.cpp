@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "render/drawing_state.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 #include "tools/style_dialogs.h"
 #include "tools/style_support.h"
 
@@ -57,7 +58,7 @@ void fillPatternDialog() {
     render::restoreGraphicsState();
     if (chosen >= 0) {
         bgi::setfillstyle(chosen, colour);
-        storeStyleCommand(scene::CommandKind::FillStyle, {chosen, colour});
+        appendCommand(scene::CommandKind::FillStyle, {chosen, colour});
     }
     toolkit::screen().restoreScreen();
     toolkit::mouse().waitRelease();

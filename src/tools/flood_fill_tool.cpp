@@ -1,10 +1,10 @@
 // The flood-fill tool: one click fills up to the border colour.
 #include "platform/graphics.h"
+#include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
-#include "tools/shape_record.h"
 #include "tools/shape_tools.h"
 #include "tools/tool_settings.h"
-#include "toolkit/screen_objects.h"
 
 namespace tools {
 
@@ -15,7 +15,7 @@ void floodFillTool() {
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
     bgi::floodfill(p.x, p.y, borderColor);
-    storeShape(scene::CommandKind::Fill, {p.x, p.y, borderColor});
+    appendCommand(scene::CommandKind::Fill, {p.x, p.y, borderColor});
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "render/render_state.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
+#include "tools/append_command.h"
 #include "tools/style_dialogs.h"
 #include "tools/style_support.h"
 
@@ -134,7 +135,7 @@ bool pickButton(int choice, render::FontStyle& style) {
 void applyFontStyle(const render::FontStyle& style) {
     render::renderState().fontStyle = style;
     bgi::settextstyle(style.font, style.direction, style.size);
-    storeStyleCommand(scene::CommandKind::FontStyle, {style.font, style.direction, style.size, 0});
+    appendCommand(scene::CommandKind::FontStyle, {style.font, style.direction, style.size, 0});
 }
 
 }  // namespace

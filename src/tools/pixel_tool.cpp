@@ -2,10 +2,10 @@
 // when the tool started, until a right click.
 #include "platform/graphics.h"
 #include "render/render_state.h"
-#include "tools/pointer_tracking.h"
-#include "tools/shape_record.h"
-#include "tools/shape_tools.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
+#include "tools/pointer_tracking.h"
+#include "tools/shape_tools.h"
 
 namespace tools {
 
@@ -19,7 +19,7 @@ void pixelTool() {
         // The readout panel goes with the saved screen; it is no part of the scene.
         toolkit::screen().restoreScreen();
         bgi::putpixel(p.x, p.y, colour);
-        storeShape(scene::CommandKind::Pixel, {p.x, p.y});
+        appendCommand(scene::CommandKind::Pixel, {p.x, p.y});
     }
 }
 

@@ -9,11 +9,11 @@
 #include "platform/host.h"
 #include "scene/command_record.h"
 #include "scene/meganum.h"
+#include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 #include "tools/fill_question.h"
 #include "tools/pointer_tracking.h"
-#include "tools/shape_record.h"
 #include "tools/shape_tools.h"
-#include "toolkit/screen_objects.h"
 
 namespace tools {
 
@@ -62,7 +62,7 @@ void drawAndStore(const std::vector<Point>& vertices, FillAnswer answer) {
         bgi::drawpoly(n, corners.data());
     }
     scene::current().longText = text;
-    storeShape(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});
+    appendCommand(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});
 }
 
 }  // namespace

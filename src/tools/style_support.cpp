@@ -1,22 +1,10 @@
 #include "tools/style_support.h"
 
-#include <string>
-
-#include "scene/command_record.h"
-#include "scene/meganum.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 
 namespace tools {
-
-void storeStyleCommand(scene::CommandKind kind, std::initializer_list<int> values) {
-    scene::CommandRecord& record = scene::current();
-    record.fcode = std::string(scene::kindRow(kind).code);
-    int parm = 1;
-    for (int value : values) record.parm[parm++] = scene::encodeMega2(static_cast<int16_t>(value));
-    scene::storeCommand(kind, scene::kAppend);
-}
 
 int waitForChoice(std::span<const toolkit::PixelRect> choices) {
     toolkit::Mouse& mouse = toolkit::mouse();

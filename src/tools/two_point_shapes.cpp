@@ -6,10 +6,10 @@
 
 #include "platform/graphics.h"
 #include "render/drawing_state.h"
-#include "tools/pointer_tracking.h"
-#include "tools/shape_record.h"
-#include "tools/shape_tools.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
+#include "tools/pointer_tracking.h"
+#include "tools/shape_tools.h"
 
 namespace tools {
 
@@ -95,7 +95,7 @@ void runShape(const TwoPointShape& shape) {
     if (!takePointsWithEditingLine(shape, first, last)) return;
     toolkit::screen().restoreScreen();
     shape.draw(first, last);
-    storeShape(shape.kind, shape.parameters(first, last));
+    appendCommand(shape.kind, shape.parameters(first, last));
     toolkit::mouse().waitRelease();
 }
 

@@ -7,6 +7,7 @@
 #include "render/render_state.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
+#include "tools/append_command.h"
 #include "tools/style_dialogs.h"
 #include "tools/style_support.h"
 
@@ -52,7 +53,7 @@ void writeModeDialog() {
     if (chosen >= 0) {
         // Choosing the mode already in force still records it.
         state.writeMode = static_cast<int16_t>(kWriteModeButtons[chosen].mode);
-        storeStyleCommand(scene::CommandKind::WriteMode, {state.writeMode});
+        appendCommand(scene::CommandKind::WriteMode, {state.writeMode});
         bgi::setwritemode(state.writeMode);
     }
     toolkit::mouse().waitRelease();

@@ -1,4 +1,4 @@
-#include "tools/shape_record.h"
+#include "tools/append_command.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace tools {
 
-void storeShape(scene::CommandKind kind, std::span<const int> values) {
+void appendCommand(scene::CommandKind kind, std::span<const int> values) {
     scene::CommandRecord& record = scene::current();
     record.fcode = std::string(scene::kindRow(kind).code);
     int field = 1;
@@ -16,8 +16,8 @@ void storeShape(scene::CommandKind kind, std::span<const int> values) {
     scene::storeCommand(kind, scene::kAppend);
 }
 
-void storeShape(scene::CommandKind kind, std::initializer_list<int> values) {
-    storeShape(kind, std::span<const int>(values.begin(), values.size()));
+void appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
+    appendCommand(kind, std::span<const int>(values.begin(), values.size()));
 }
 
 }  // namespace tools

@@ -1,0 +1,17 @@
+// How a drawing tool or style dialog puts its command into the scene: the
+// command's code and its values as 2-digit MegaNums, appended as one record.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "scene/command_kinds.h"
+
+namespace tools {
+
+// Fills the current record with the kind's code and the values in parm1 on
+// (2-digit MegaNums; other fields keep what they hold) and appends it.
+void appendCommand(scene::CommandKind kind, std::span<const int> values);
+void appendCommand(scene::CommandKind kind, std::initializer_list<int> values);
+
+}  // namespace tools
