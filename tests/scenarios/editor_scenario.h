@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/command_record.h"
 #include "support/indexed_png.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
@@ -47,5 +48,37 @@ protected:
     // A screenshot the script wrote.
     testing_support::IndexedPng shot(const std::string& name) const {
         return testing_support::readIndexedPng(folder_.file(name));
+    }
+
+    // Two screenshots the script wrote hold the same pixels.
+    void expectSameShots(const std::string& a, const std::string& b) const {
+        const testing_support::IndexedPng first = shot(a), second = shot(b);
+        ASSERT_TRUE(first.ok() && second.ok()) << a << ", " << b;
+        EXPECT_TRUE(first.pixels == second.pixels) << a << " and " << b << " differ";
+    }
+
+    // The records of the scene table the editor left behind (its events ran out).
+    std::vector<scene::CommandRecord> storedRecords() const {
+        std::vector<scene::CommandRecord> records;
+        scene::setTableFolder(folder_.path());
+        scene::setErrorLog(folder_.file("QUORVA.ERR"));
+        scene::startTableLibrary(20);
+        if (scene::openTable()) {
+            for (int32_t n = 1; n <= scene::recordCount(); ++n) {
+                scene::clearRecord();
+                if (scene::loadRecord(n)) records.push_back(scene::current());
+            }
+        }
+        scene::closeTable();
+        scene::stopTableLibrary();
+        scene::setErrorLog("");
+        scene::setTableFolder(".");
+        return records;
+    }
+
+    // A table field without its padding blanks.
+    static std::string trimmed(std::string field) {
+        while (!field.empty() && field.back() == ' ') field.pop_back();
+        return field;
     }
 };

@@ -31,11 +31,6 @@ protected:
         const ProgramResult r = replay(events, {"BOXES.RIP"});
         ASSERT_EQ(r.exitCode, exitCode) << r.err;
     }
-    void expectSameShots(const std::string& a, const std::string& b) {
-        const testing_support::IndexedPng first = shot(a), second = shot(b);
-        ASSERT_TRUE(first.ok() && second.ok());
-        EXPECT_TRUE(first.pixels == second.pixels) << a << " and " << b << " differ";
-    }
 };
 
 TEST_F(MenuScenario, EscapeAndRightClickLeaveTheScreenAsItWas) {

@@ -21,11 +21,6 @@ std::string command(const std::string& code, std::vector<int> values, std::vecto
     return out;
 }
 
-std::string trimmed(const std::string& field) {
-    const size_t end = field.find_last_not_of(' ');
-    return end == std::string::npos ? "" : field.substr(0, end + 1);
-}
-
 // A blue rectangle (border colour 1) on a black screen, the drawing colour
 // yellow and the fill colour red afterwards.
 constexpr const char* kBlueBox = "!|c01|R2S2S5K5K|c0E|S010C\r\n";
@@ -42,25 +37,13 @@ protected:
     }
 
     // The records of the table the run left behind, as RIPscrip text.
-    std::vector<std::string> stored() {
+    std::vector<std::string> stored() const {
         std::vector<std::string> out;
-        scene::setTableFolder(folder_.path());
-        scene::setErrorLog(folder_.file("QUORVA.ERR"));
-        scene::startTableLibrary(20);
-        if (scene::openTable()) {
-            for (int32_t n = 1; n <= scene::recordCount(); ++n) {
-                scene::clearRecord();
-                scene::loadRecord(n);
-                const scene::CommandRecord& r = scene::current();
-                std::string text = trimmed(r.fcode);
-                for (int p = 1; p <= 16; ++p) text += trimmed(r.parm[p]);
-                out.push_back(text + r.longText);
-            }
+        for (const scene::CommandRecord& r : storedRecords()) {
+            std::string text = trimmed(r.fcode);
+            for (int p = 1; p <= 16; ++p) text += trimmed(r.parm[p]);
+            out.push_back(text + r.longText);
         }
-        scene::closeTable();
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
         return out;
     }
 

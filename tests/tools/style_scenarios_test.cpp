@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 class StyleScenario : public EditorScenario {
 protected:
     void run(const std::string& events) {
@@ -23,33 +18,17 @@ protected:
     }
 
     // Each record the editor left: fcode and parameters, blank-separated.
-    std::vector<std::string> storedRecords() const {
-        scene::setTableFolder(folder_.path());
-        scene::setErrorLog(folder_.file("QUORVA.ERR"));
-        scene::startTableLibrary(20);
+    std::vector<std::string> storedCommands() const {
         std::vector<std::string> out;
-        if (scene::openTable()) {
-            for (int32_t n = 1; n <= scene::recordCount(); ++n) {
-                scene::clearRecord();
-                scene::loadRecord(n);
-                std::string line = trimmed(scene::current().fcode);
-                for (int p = 1; p <= 16; ++p)
-                    if (std::string v = trimmed(scene::current().parm[p]); !v.empty()) line += " " + v;
-                out.push_back(line);
-            }
+        for (const scene::CommandRecord& r : storedRecords()) {
+            std::string line = trimmed(r.fcode);
+            for (int p = 1; p <= 16; ++p)
+                if (std::string v = trimmed(r.parm[p]); !v.empty()) line += " " + v;
+            out.push_back(line);
         }
-        scene::closeTable();
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
         return out;
     }
 
-    void expectSameShot(const testing_support::IndexedPng& before, const std::string& name) {
-        const testing_support::IndexedPng other = shot(name);
-        ASSERT_TRUE(other.ok()) << name;
-        EXPECT_TRUE(before.pixels == other.pixels) << name << " differs from the screen before";
-    }
 };
 
 TEST_F(StyleScenario, EachKeyStoresItsCommandAndTheDialogTakesItselfAway) {
@@ -59,13 +38,11 @@ TEST_F(StyleScenario, EachKeyStoresItsCommandAndTheDialogTakesItselfAway) {
         "c 0E", "B 0A 0A 2S 2S", "c 0C", "R 3C 0A 5U 2S", "L 00 00 9P 9P",
         // F8, F7, (F6 stores nothing), F5, Alt-W, (Alt-S stores nothing), Alt-F, Ctrl-N
         "c 0E", "S 01 04", "S 07 04", "W 01", "Y 04 01 03 00", "#"};
-    EXPECT_EQ(storedRecords(), expected);
+    EXPECT_EQ(storedCommands(), expected);
 
-    const testing_support::IndexedPng before = shot("before.png");
-    ASSERT_TRUE(before.ok());
     for (const char* name : {"f8.png", "f7.png", "f6.png", "f5.png", "alt-w.png", "alt-s.png", "alt-f.png",
                              "ctrl-n.png", "redrawn.png"})
-        expectSameShot(before, name);
+        expectSameShots("before.png", name);
 
     // The live sample: the candidate, a vertical Gothic 3X, runs down from the
     // plus at the viewport's corner over the panel's grey face. (XOR is in force,
@@ -85,9 +62,7 @@ TEST_F(StyleScenario, EachKeyStoresItsCommandAndTheDialogTakesItselfAway) {
 TEST_F(StyleScenario, RightClickOrEscapeLeavesEveryDialogWithoutACommand) {
     run("style_right_clicks.events");
     EXPECT_EQ(recordCount(), 5);
-    const testing_support::IndexedPng before = shot("before.png");
-    ASSERT_TRUE(before.ok());
-    expectSameShot(before, "after.png");
+    expectSameShots("before.png", "after.png");
 }
 
 }  // namespace

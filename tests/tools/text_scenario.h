@@ -9,7 +9,6 @@
 
 #include "scenarios/editor_scenario.h"
 #include "scene/command_record.h"
-#include "toolkit/strings.h"
 
 class TextScenario : public EditorScenario {
 protected:
@@ -27,12 +26,6 @@ protected:
         records_ = readRecords();
     }
 
-    void expectSameShots(const std::string& a, const std::string& b) const {
-        const testing_support::IndexedPng first = shot(a), second = shot(b);
-        ASSERT_TRUE(first.ok() && second.ok()) << a << ", " << b;
-        EXPECT_TRUE(first.pixels == second.pixels) << a << " and " << b << " differ";
-    }
-
     // Pixels of the rectangle (inclusive) that are not black.
     int litPixels(const std::string& png, int left, int top, int right, int bottom) const {
         const testing_support::IndexedPng image = shot(png);
@@ -47,24 +40,11 @@ protected:
 private:
     std::vector<Stored> readRecords() const {
         std::vector<Stored> out;
-        scene::setTableFolder(folder_.path());
-        scene::setErrorLog(folder_.file("TEST.ERR"));
-        scene::startTableLibrary(20);
-        if (scene::openTable()) {
-            for (int32_t n = 1; n <= scene::recordCount(); ++n) {
-                scene::clearRecord();
-                scene::loadRecord(n);
-                scene::CommandRecord& r = scene::current();
-                Stored stored{r.fcode, {}, r.longText};
-                toolkit::trimRight(stored.fcode);
-                for (std::string& p : r.parm) stored.parm.push_back(toolkit::trimRight(p));
-                out.push_back(stored);
-            }
+        for (const scene::CommandRecord& r : storedRecords()) {
+            Stored stored{trimmed(r.fcode), {}, r.longText};
+            for (const std::string& p : r.parm) stored.parm.push_back(trimmed(p));
+            out.push_back(stored);
         }
-        scene::closeTable();
-        scene::stopTableLibrary();
-        scene::setErrorLog("");
-        scene::setTableFolder(".");
         return out;
     }
 };
