@@ -44,6 +44,11 @@ Box composedBox(const MenuTitle& title) {
 
 bool isWindows(int number) { return number == kTitleCount; }
 
+// The title left or right of a title, wrapping from 1 to 8 and from 8 to 1.
+int neighbourTitle(int number, Input direction) {
+    return (number + (direction == Input::Left ? kTitleCount - 2 : 0)) % kTitleCount + 1;
+}
+
 // Where the pull-down of a title stands on screen, and where its item highlight starts.
 int pullDownX(int number) { return menuTitle(number).hitX() - (isWindows(number) ? 20 : 1); }
 int itemHighlightX(int number) { return menuTitle(number).hitX() + (isWindows(number) ? -17 : 2); }
@@ -152,7 +157,7 @@ uint16_t MenuSession::run() {
             // The bar: titles only.
             if (input == Input::Left || input == Input::Right) {
                 setTitleLit(false);
-                currentTitle = (currentTitle + (input == Input::Left ? kTitleCount - 2 : 0)) % kTitleCount + 1;
+                currentTitle = neighbourTitle(currentTitle, input);
                 setTitleLit(true);
             } else if (input == Input::Enter) {
                 if (!openPullDown(currentTitle)) return 0;
@@ -166,7 +171,7 @@ uint16_t MenuSession::run() {
                 moveItem(input == Input::Up ? -1 : 1);
             } else if (input == Input::Left || input == Input::Right) {
                 closePullDown();
-                currentTitle = (currentTitle + (input == Input::Left ? kTitleCount - 2 : 0)) % kTitleCount + 1;
+                currentTitle = neighbourTitle(currentTitle, input);
                 if (!openPullDown(currentTitle)) return 0;
             } else if (input == Input::Enter) {
                 drain();
@@ -279,7 +284,8 @@ std::unique_ptr<toolkit::ImageBlock> MenuSession::composePullDown(const MenuTitl
         painter_.textAt(static_cast<int>(k) + 1, kItemColumn, item.active ? kActiveText : kInactiveText,
                         std::string(item.label));
     }
-    auto finished = std::make_unique<toolkit::ImageBlock>(box.x0, box.y0, box.x1, box.y1, width, height, &painter_);
+    auto finished =
+        std::make_unique<toolkit::ImageBlock>(box.x0, box.y0, box.x1, box.y1, width, height, &painter_);
     {
         toolkit::ImageBlock labels(box.x0, box.y0, box.x1, box.y1, width, height, &painter_);
         if (labels.capture() == toolkit::ImageBlock::kDone) {

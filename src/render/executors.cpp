@@ -20,7 +20,9 @@ namespace {
 using scene::CommandKind;
 
 
-void executeArc(const CommandRecord& r) { bgi::arc(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5)); }
+void executeArc(const CommandRecord& r) {
+    bgi::arc(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5));
+}
 void executeBar(const CommandRecord& r) { bgi::bar(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)); }
 void executeCircle(const CommandRecord& r) { bgi::circle(mega2(r, 1), mega2(r, 2), mega2(r, 3)); }
 void executeEraseView(const CommandRecord&) { bgi::clearviewport(); }
@@ -31,7 +33,9 @@ void executeHome(const CommandRecord&) {
     textWindow().cursorY = 0;
 }
 
-void executePieSlice(const CommandRecord& r) { bgi::pieslice(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5)); }
+void executePieSlice(const CommandRecord& r) {
+    bgi::pieslice(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5));
+}
 void executeLine(const CommandRecord& r) { bgi::line(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)); }
 
 void executeOval(const CommandRecord& r) {
@@ -66,7 +70,9 @@ void executeSetPalette(const CommandRecord& r) {
     bgi::setallpalette(&palette);
 }
 
-void executeRectangle(const CommandRecord& r) { bgi::rectangle(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)); }
+void executeRectangle(const CommandRecord& r) {
+    bgi::rectangle(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4));
+}
 void executeFillStyle(const CommandRecord& r) { bgi::setfillstyle(mega2(r, 1), mega2(r, 2)); }
 
 void executeText(const CommandRecord& r) {
@@ -84,7 +90,9 @@ void executeWriteMode(const CommandRecord& r) {
     renderState().writeMode = mode;
 }
 
-void executePixel(const CommandRecord& r) { bgi::putpixel(mega2(r, 1), mega2(r, 2), renderState().drawColor); }
+void executePixel(const CommandRecord& r) {
+    bgi::putpixel(mega2(r, 1), mega2(r, 2), renderState().drawColor);
+}
 
 void executeFontStyle(const CommandRecord& r) {
     FontStyle& style = renderState().fontStyle;
@@ -95,8 +103,8 @@ void executeFontStyle(const CommandRecord& r) {
 }
 
 void executeBezier(const CommandRecord& r) {
-    drawBezier(mega2(r, 9), mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5), mega2(r, 6), mega2(r, 7),
-               mega2(r, 8));
+    drawBezier(mega2(r, 9), mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5),
+               mega2(r, 6), mega2(r, 7), mega2(r, 8));
 }
 
 void executeOnePalette(const CommandRecord& r) { bgi::setpalette(mega2(r, 1), mega2(r, 2)); }
@@ -117,7 +125,9 @@ void executeOvalPieSlice(const CommandRecord& r) {
 }
 
 void executeMove(const CommandRecord& r) { bgi::moveto(mega2(r, 1), mega2(r, 2)); }
-void executeFilledOval(const CommandRecord& r) { bgi::fillellipse(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)); }
+void executeFilledOval(const CommandRecord& r) {
+    bgi::fillellipse(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4));
+}
 
 void executeFillPattern(const CommandRecord& r) {
     char rows[8];
@@ -164,7 +174,9 @@ void executeButtonStyle(const CommandRecord& r) {
     style.cornerColor = mega2(r, 14);
 }
 
-void executeGetImage(const CommandRecord& r) { captureToClipboard(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)); }
+void executeGetImage(const CommandRecord& r) {
+    captureToClipboard(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4));
+}
 
 void executePutImage(const CommandRecord& r) {
     bgi::putimage(mega2(r, 1), mega2(r, 2), clipboardImage(), mega2(r, 3), kClipboardImageBytes);

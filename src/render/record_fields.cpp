@@ -21,8 +21,10 @@ std::vector<int> pointList(const CommandRecord& record, int count) {
     std::vector<int> points;
     if (n <= 0) return points;
     points.reserve(2 * static_cast<std::size_t>(n) + 2);
-    for (int k = 0; k < 2 * n; ++k)
-        points.push_back(scene::decodeMega2(std::string_view(text).substr(2 * static_cast<std::size_t>(k), 2)));
+    for (int k = 0; k < 2 * n; ++k) {
+        const std::string_view digits = std::string_view(text).substr(2 * static_cast<std::size_t>(k), 2);
+        points.push_back(scene::decodeMega2(digits));
+    }
     return points;
 }
 
