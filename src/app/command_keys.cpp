@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/loading.h"
+#include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
@@ -25,7 +26,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1400, "Alt-T", "button designer", nullptr},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
-    {0x1800, "Alt-O", "script lister", nullptr},
+    {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
     {0x1970, "p", "polygon tool", tools::polygonTool},

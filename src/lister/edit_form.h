@@ -34,14 +34,15 @@ struct FieldSpec {
 };
 
 // Typed text as a number: leading blanks and a sign are taken, the digits up to
-// the first other character count, a text without digits is 0. The result wraps
-// as a 32-bit number would.
+// the first other character count, a text without digits is 0. Numbers too
+// large for 32 bits stay at the largest (or smallest) one.
 int32_t typedNumber(std::string_view text);
 
 // The text the entry field shows for the record's field.
 std::string fieldText(const scene::CommandRecord& record, const FieldSpec& field);
-// Stores what was typed into the record's field, in the field's form: a 2-digit
-// field keeps the number as a 16-bit signed value, a 4-digit one as 32 bits.
+// Stores what was typed into the record's field, in the field's form. Numbers
+// are held to what the field's digits can say (0..1295, 0..1679615), so no
+// dialog writes an invalid MegaNum.
 void storeFieldText(scene::CommandRecord& record, const FieldSpec& field, std::string_view typed);
 
 }  // namespace lister

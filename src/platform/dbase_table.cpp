@@ -428,11 +428,12 @@ int64_t recordCount(int handle) {
     return table ? static_cast<int64_t>(table->count) : -1;
 }
 
-bool markDeleted(int handle, uint32_t n) {
-    const char* op = "mark deleted";
+namespace {
+
+// Sets the deletion flag of record n in the file and in memory.
+bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
-    char flag = '*';
     bool ok = writeAt(table->fd(), &flag, 1, table->recordOffset(n)) && table->writeDateAndCount(table->count);
     table->noteOwnWrite();
     if (!ok) {
@@ -444,45 +445,72 @@ bool markDeleted(int handle, uint32_t n) {
     return true;
 }
 
-bool pack(int handle) {
-    const char* op = "pack";
-    Table* table = currentTable(handle, op);
-    if (!table || !table->flush()) return false;
-    const size_t length = table->recordLength;
-    std::string packed(table->headerLength, '\0');
-    if (!readAt(table->fd(), packed.data(), packed.size(), 0)) {
+// Makes the table hold these records: the new file is built beside the table
+// and renamed over it, so the table is whole at every moment.
+bool replaceRecords(Table* table, const std::string& records, uint32_t count, const char* op) {
+    std::string file(table->headerLength, '\0');
+    if (!readAt(table->fd(), file.data(), file.size(), 0)) {
         logError(op, table->path(), "reading: " + systemReason());
         return false;
     }
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < table->count; ++i) {
-        const char* record = table->records.data() + static_cast<size_t>(i) * length;
-        if (record[0] == '*') continue;
-        packed.append(record, length);
-        ++kept;
-    }
-    packed.push_back(static_cast<char>(kEndOfFile));
-    fillDateAndCount(reinterpret_cast<unsigned char*>(packed.data()) + 1, kept);
+    file += records;
+    file.push_back(static_cast<char>(kEndOfFile));
+    fillDateAndCount(reinterpret_cast<unsigned char*>(file.data()) + 1, count);
 
-    // Built beside the table and renamed over it, so the table is whole at
-    // every moment.
     std::string temporary = table->path() + ".pack";
     int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError(op, temporary, systemReason());
         return false;
     }
-    if (!writeAt(fd, packed.data(), packed.size(), 0) || ::rename(temporary.c_str(), table->path().c_str()) != 0) {
+    if (!writeAt(fd, file.data(), file.size(), 0) || ::rename(temporary.c_str(), table->path().c_str()) != 0) {
         logError(op, table->path(), "writing: " + systemReason());
         ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
     table->replaceDescriptor(fd);
-    table->records.assign(packed, table->headerLength, static_cast<size_t>(kept) * length);
-    table->count = table->written = kept;
+    table->records = records;
+    table->count = table->written = count;
     table->clearBuffer();
     return true;
+}
+
+}  // namespace
+
+bool markDeleted(int handle, uint32_t n) { return writeDeletionFlag(handle, n, '*', "mark deleted"); }
+
+bool recallRecord(int handle, uint32_t n) { return writeDeletionFlag(handle, n, ' ', "recall record"); }
+
+bool pack(int handle) {
+    const char* op = "pack";
+    Table* table = currentTable(handle, op);
+    if (!table || !table->flush()) return false;
+    const size_t length = table->recordLength;
+    std::string kept;
+    uint32_t keptCount = 0;
+    for (uint32_t i = 0; i < table->count; ++i) {
+        const char* record = table->records.data() + static_cast<size_t>(i) * length;
+        if (record[0] == '*') continue;
+        kept.append(record, length);
+        ++keptCount;
+    }
+    return replaceRecords(table, kept, keptCount, op);
+}
+
+bool moveRecord(int handle, uint32_t from, uint32_t to) {
+    const char* op = "move record";
+    Table* table = currentTable(handle, op);
+    if (!table || !validRecord(table, from, op) || !table->flush()) return false;
+    if (to != table->count + 1 && !validRecord(table, to, op)) return false;
+    if (to == from || to == from + 1) return true;  // already just before `to`
+    const size_t length = table->recordLength;
+    std::string records = table->records;
+    const std::string moved = records.substr(table->recordAt(from), length);
+    records.erase(table->recordAt(from), length);
+    const uint32_t place = to < from ? to : to - 1;  // `to` after the record left its place
+    records.insert(table->recordAt(place), moved);
+    return replaceRecords(table, records, table->count, op);
 }
 
 }  // namespace dbase

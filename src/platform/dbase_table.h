@@ -56,7 +56,13 @@ bool writeRecord(int handle, uint32_t* n, int mode);
 // Number of records (deleted ones included until a pack); -1 on a bad handle.
 int64_t recordCount(int handle);
 bool markDeleted(int handle, uint32_t n);
+// Takes the deletion mark off record n again.
+bool recallRecord(int handle, uint32_t n);
 // Removes the deleted records; the rest keep their order and are renumbered.
 bool pack(int handle);
+// Puts record `from` just before record `to` (count + 1: after the last one);
+// the records between shift by one place. One step: the table on disk is the
+// old one or the new one, never a mix.
+bool moveRecord(int handle, uint32_t from, uint32_t to);
 
 }  // namespace dbase

@@ -11,6 +11,10 @@ std::string& logPath() {
     static std::string path;
     return path;
 }
+std::string& lastReason() {
+    static std::string reason;
+    return reason;
+}
 }  // namespace
 
 void setErrorLog(const std::string& path) {
@@ -27,7 +31,10 @@ void setErrorLog(const std::string& path) {
 
 const std::string& errorLogPath() { return logPath(); }
 
+const std::string& lastErrorReason() { return lastReason(); }
+
 void logError(const std::string& operation, const std::string& file, const std::string& reason) {
+    lastReason() = reason;
     if (logPath().empty()) return;
     std::FILE* log = std::fopen(logPath().c_str(), "ab");
     if (!log) return;  // nowhere to report it; errors are never shown

@@ -11,6 +11,10 @@ namespace dbase {
 void setErrorLog(const std::string& path);
 const std::string& errorLogPath();
 
+// The reason of the latest error, logged or not: what a caller that must tell
+// the user about a failed change shows.
+const std::string& lastErrorReason();
+
 // Appends "YYYY-MM-DD HH:MM:SS operation file: reason".
 void logError(const std::string& operation, const std::string& file, const std::string& reason);
 

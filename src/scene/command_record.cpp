@@ -86,6 +86,11 @@ bool loadRecord(int32_t n) {
     return true;
 }
 
+bool readDescription(int32_t n, std::string& descrip) {
+    return n >= 1 && dbase::readRecord(state().table, static_cast<uint32_t>(n)) &&
+           dbase::getField(state().table, kDescrip, &descrip);
+}
+
 void setTableFolder(const std::string& folder) { state().folder = folder.empty() ? "." : folder; }
 const std::string& tableFolder() { return state().folder; }
 std::string tableFilePath() { return inFolder("QUORVA.DBF"); }
@@ -131,15 +136,37 @@ int32_t recordCount() {
     return count < 0 ? 0 : static_cast<int32_t>(count);
 }
 
+namespace {
+// Record numbers below 1 are refused here: the library takes them unsigned.
+bool isRecordNumber(int32_t n, const char* operation) {
+    if (n >= 1) return true;
+    dbase::logError(operation, tableFilePath(), "no record " + std::to_string(n));
+    return false;
+}
+}  // namespace
+
 bool markDeleted(int32_t n) {
-    if (n < 1) {
-        dbase::logError("mark deleted", tableFilePath(), "no record " + std::to_string(n));
-        return false;
-    }
-    return dbase::markDeleted(state().table, static_cast<uint32_t>(n));
+    return isRecordNumber(n, "mark deleted") && dbase::markDeleted(state().table, static_cast<uint32_t>(n));
 }
 
 bool packTable() { return dbase::pack(state().table); }
+
+bool deleteRecord(int32_t n) {
+    if (!markDeleted(n)) return false;
+    if (packTable()) return true;
+    // The mark alone would take the record away at the next pack.
+    const std::string reason = dbase::lastErrorReason();
+    dbase::recallRecord(state().table, static_cast<uint32_t>(n));
+    dbase::logError("delete record", tableFilePath(), reason);
+    return false;
+}
+
+bool moveRecord(int32_t from, int32_t to) {
+    return isRecordNumber(from, "move record") && isRecordNumber(to, "move record") &&
+           dbase::moveRecord(state().table, static_cast<uint32_t>(from), static_cast<uint32_t>(to));
+}
+
+const std::string& lastTableError() { return dbase::lastErrorReason(); }
 
 void beginBulkStore() {
     dbase::setBuffered(state().table, true);

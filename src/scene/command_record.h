@@ -44,6 +44,8 @@ void clearRecord();
 // Load: the table's record n (from 1) into the current record (fields 0..17 at full
 // width; the memo text when the record has one, else the long text is kept).
 bool loadRecord(int32_t n);
+// The descrip field of record n at its full width, nothing else read.
+bool readDescription(int32_t n, std::string& descrip);
 
 // The scene table files in the table folder (the current folder for the editor).
 void setTableFolder(const std::string& folder);
@@ -59,6 +61,12 @@ int memoHandle();
 int32_t recordCount();
 bool markDeleted(int32_t n);
 bool packTable();
+// Removes record n and renumbers the rest; on failure the table is as it was.
+bool deleteRecord(int32_t n);
+// Puts record `from` just before record `to` (count + 1: at the end), in one step.
+bool moveRecord(int32_t from, int32_t to);
+// Why the last table operation failed.
+const std::string& lastTableError();
 
 // Around reading a whole file into the table: appended records and texts are
 // collected and written in large pieces instead of one by one. endBulkStore

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/graphics_screen.h"
+#include "toolkit/painter.h"
 
 namespace toolkit {
 
@@ -22,6 +23,13 @@ bool anyFlagShared(uint16_t word1, uint16_t word2, uint16_t mask1, uint16_t mask
 
 // Fills the box solid in the colour; the caller's fill settings are put back.
 void fillSolid(int x0, int y0, int x1, int y1, int colour);
+
+// A command button over cells of one row, its label in the colour at labelCol;
+// returns the rectangle a click must hit.
+PixelRect cellButton(int row, int firstCol, int lastCol, int labelCol, int labelColour,
+                     const std::string& label, const PanelStyle& style = {.bevel = true, .frame = true});
+
+PixelRect pixelRect(int x0, int y0, int x1, int y1);
 
 // True when (x, y) lies strictly inside the rectangle (its border excluded).
 bool strictlyInside(const PixelRect& rect, int x, int y);

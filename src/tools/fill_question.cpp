@@ -34,11 +34,7 @@ FillAnswer askFill() {
     std::array<toolkit::PixelRect, kButtons.size()> faces{};
     for (size_t i = 0; i < kButtons.size(); ++i) {
         const AnswerButton& b = kButtons[i];
-        int x0, y0, x1, y1;
-        p.cellPanelBox(kButtonRow, b.firstCol, kButtonRow, b.lastCol, bevelOnly, x0, y0, x1, y1);
-        faces[i] = {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
-                    static_cast<int16_t>(y1)};
-        p.textAt(kButtonRow, b.labelCol, bgi::WHITE, b.label);
+        faces[i] = toolkit::cellButton(kButtonRow, b.firstCol, b.lastCol, b.labelCol, bgi::WHITE, b.label, bevelOnly);
     }
     toolkit::Mouse& mouse = toolkit::mouse();
     for (;;) {

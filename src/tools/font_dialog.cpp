@@ -80,12 +80,7 @@ void drawSample(const render::FontStyle& style) {
 }
 
 toolkit::PixelRect commandButton(int firstCol, int lastCol, int labelCol, const char* label) {
-    toolkit::Painter& p = toolkit::painter();
-    int x0, y0, x1, y1;
-    p.cellPanelBox(41, firstCol, 41, lastCol, {.bevel = true, .frame = true}, x0, y0, x1, y1);
-    p.textAt(41, labelCol, kLabelColour, label);
-    return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
-            static_cast<int16_t>(y1)};
+    return toolkit::cellButton(41, firstCol, lastCol, labelCol, kLabelColour, label);
 }
 
 toolkit::PixelRect option(int row, int col, int width, const char* label, bool selected) {

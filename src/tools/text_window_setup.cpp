@@ -100,11 +100,7 @@ Choices currentChoices() {
 }
 
 PixelRect okCancelButton(int firstCol, int lastCol, int labelCol, const char* label) {
-    toolkit::Painter& painter = toolkit::painter();
-    int x0, y0, x1, y1;
-    painter.cellPanelBox(30, firstCol, 30, lastCol, {.bevel = true, .frame = true}, x0, y0, x1, y1);
-    painter.textAt(30, labelCol, bgi::BLACK, label);
-    return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1), static_cast<int16_t>(y1)};
+    return toolkit::cellButton(30, firstCol, lastCol, labelCol, bgi::BLACK, label);
 }
 
 Targets drawDialog(const Choices& choices) {

@@ -11,9 +11,12 @@ set(_quorva_layer_cases
   "toolkit   scene/command_record.h    NO"
   "platform  toolkit/painter.h         NO"
   "tools     menu/menu_bar.h           NO"
+  "tools     lister/edit_form.h        NO"
+  "menu      tools/pointer_tracking.h  NO"
   "render    rip/rip_reader.h          YES"
   "toolkit   platform/graphics.h       YES"
-  "app       menu/menu_bar.h           YES")
+  "app       menu/menu_bar.h           YES"
+  "lister    tools/pointer_tracking.h  YES")
 foreach(case ${_quorva_layer_cases})
   string(REGEX REPLACE " +" ";" fields "${case}")
   list(GET fields 0 folder)

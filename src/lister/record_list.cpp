@@ -1,0 +1,189 @@
+#include "lister/record_list.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "lister/lister_state.h"
+#include "lister/table_changes.h"
+#include "platform/graphics.h"
+#include "scene/command_record.h"
+#include "toolkit/pointer_waits.h"
+#include "toolkit/screen_objects.h"
+#include "toolkit/small_panels.h"
+
+namespace lister {
+
+namespace {
+
+using toolkit::PixelRect;
+
+constexpr char kTitle[] = "RIP File Viewer";
+constexpr int kVisibleLines = 10;
+constexpr int kFirstLineRow = 7;
+constexpr int kLineCol = 14;
+constexpr int kLineWidth = 50;
+constexpr int kPageStep = 9;
+
+// The scroll bar, in pixels.
+constexpr int kBarLeft = 509;
+constexpr int kBarRight = 519;
+constexpr PixelRect kUpBox{kBarLeft, 43, kBarRight, 53};
+constexpr PixelRect kDownBox{kBarLeft, 192, kBarRight, 203};
+constexpr int kTrackTop = 54;
+constexpr int kTrackBottom = 192;
+constexpr int kThumbTravel = 130;
+constexpr int kThumbLowest = 184;
+constexpr int kThumbHeight = 7;
+
+// The descriptions of every record; false when one could not be read.
+bool readDescriptions(std::vector<std::string>& lines) {
+    const int32_t count = scene::recordCount();
+    lines.reserve(static_cast<size_t>(count));
+    std::string descrip;
+    for (int32_t n = 1; n <= count; ++n) {
+        if (!scene::readDescription(n, descrip)) return false;
+        lines.push_back(descrip);
+    }
+    return true;
+}
+
+void solidBar(int x0, int y0, int x1, int y1, int colour) { toolkit::fillSolid(x0, y0, x1, y1, colour); }
+
+class RecordList {
+public:
+    RecordList(const std::vector<std::string>& lines, int32_t start, EmptyLine emptyLine)
+        : lines_(lines),
+          lineCount_(static_cast<int32_t>(lines.size()) + (emptyLine == EmptyLine::MeansEnd ? 1 : 0)),
+          top_(start >= 0 && start < lineCount_ ? start : 0) {}
+
+    // The chosen line index, or -1.
+    int32_t run() {
+        drawFrame();
+        drawMovingParts();
+        int32_t chosen = -1;
+        while (!takeClick(chosen)) {
+        }
+        toolkit::mouse().waitRelease();
+        return chosen;
+    }
+
+    int32_t top() const { return top_; }
+
+private:
+    void drawFrame() {
+        toolkit::Painter& p = toolkit::painter();
+        p.panel(70, 25, 550, 245, {.bevel = true, .edge = true});
+        p.panel(86, 35, 530, 211, {.groove = true});
+        p.textAt(5, 39 - static_cast<int>(sizeof kTitle - 1) / 2, bgi::BLUE, kTitle);
+
+        bgi::setcolor(bgi::WHITE);
+        for (const PixelRect& box : {kUpBox, kDownBox}) solidBar(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
+        bgi::fillsettingstype fill;
+        bgi::getfillsettings(&fill);
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
+        const int down[] = {511, 201, 517, 201, 514, 195};
+        const int up[] = {511, 45, 517, 45, 514, 51};
+        bgi::fillpoly(3, down);
+        bgi::fillpoly(3, up);
+        bgi::setfillstyle(fill.pattern, fill.color);
+        close_ = toolkit::cellButton(29, 34, 42, 36, bgi::BLACK, "Close");
+    }
+
+    int thumbTop() const {
+        const int32_t divisor = lineCount_ >= kVisibleLines ? lineCount_ - (kVisibleLines - 1) : 1;
+        const int top = static_cast<int>(static_cast<double>(top_) / divisor * kThumbTravel + kTrackTop);
+        return std::min(top, kThumbLowest);
+    }
+
+    void drawMovingParts() {
+        bgi::fillsettingstype fill;
+        bgi::getfillsettings(&fill);
+        bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
+        bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
+        bgi::setfillstyle(fill.pattern, fill.color);
+        const int thumb = thumbTop();
+        solidBar(kBarLeft, thumb, kBarRight, thumb + kThumbHeight, bgi::BLUE);
+
+        toolkit::Painter& p = toolkit::painter();
+        for (int r = 0; r < kVisibleLines; ++r) {
+            const int32_t index = top_ + r;
+            const std::string& text = index < static_cast<int32_t>(lines_.size()) ? lines_[index] : kNoText;
+            int x0, y0, x1, y1;
+            p.drawFieldBox(kFirstLineRow + 2 * r, kLineCol, bgi::BLUE, kLineWidth, text, x0, y0, x1, y1);
+            lineBoxes_[r] = toolkit::pixelRect(x0, y0, x1, y1);
+        }
+    }
+
+    // Handles one click; true when the list ends (chosen is set, -1 when closed).
+    bool takeClick(int32_t& chosen) {
+        toolkit::Mouse& mouse = toolkit::mouse();
+        int x = 0;
+        int y = 0;
+        mouse.show();
+        const int button = toolkit::waitClick(x, y, false);
+        mouse.hide();
+        if (button == toolkit::kRightButton) return true;
+
+        for (int r = 0; r < kVisibleLines; ++r) {
+            if (!toolkit::strictlyInside(lineBoxes_[r], x, y)) continue;
+            if (top_ + r >= lineCount_) return false;  // a line without a record
+            chosen = top_ + r;
+            return true;
+        }
+        const int thumb = thumbTop();
+        if (toolkit::strictlyInside(kUpBox, x, y)) {
+            if (top_ > 0) scrollTo(top_ - 1);
+        } else if (toolkit::strictlyInside(kDownBox, x, y)) {
+            if (top_ + kVisibleLines < lineCount_) scrollTo(top_ + 1);
+        } else if (toolkit::strictlyInside(close_, x, y)) {
+            return true;
+        } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, thumb, kBarRight, thumb + kThumbHeight), x, y)) {
+            // the thumb itself does nothing
+        } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, kTrackTop, kBarRight, thumb - 1), x, y)) {
+            if (top_ > 0) scrollTo(std::max(top_ - kPageStep, 0));
+        } else if (toolkit::strictlyInside(
+                       toolkit::pixelRect(kBarLeft, thumb + kThumbHeight + 1, kBarRight, kTrackBottom - 1), x, y)) {
+            const int32_t last = std::max(lineCount_ - kVisibleLines, 0);
+            scrollTo(top_ + 2 * kPageStep > lineCount_ ? last : top_ + kPageStep);
+        }
+        return false;
+    }
+
+    void scrollTo(int32_t top) {
+        top_ = top;
+        drawMovingParts();
+    }
+
+    inline static const std::string kNoText;
+    const std::vector<std::string>& lines_;
+    const int32_t lineCount_;  // lines that may be chosen
+    int32_t top_;
+    std::array<PixelRect, kVisibleLines> lineBoxes_{};
+    PixelRect close_{};
+};
+
+}  // namespace
+
+int32_t chooseRecord(int32_t start, EmptyLine emptyLine) {
+    ListerState& state = listerState();
+    state.listTop = -1;
+    std::vector<std::string> lines;
+    try {
+        if (!readDescriptions(lines)) {
+            reportTableError();
+            return -1;
+        }
+    } catch (const std::bad_alloc&) {
+        return -1;  // behaves as closed
+    }
+    RecordList list(lines, start, emptyLine);
+    const int32_t chosen = list.run();
+    if (chosen < 0) return -1;
+    state.listTop = list.top();
+    return chosen;
+}
+
+}  // namespace lister

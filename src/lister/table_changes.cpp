@@ -1,0 +1,42 @@
+#include "lister/table_changes.h"
+
+#include <string>
+
+#include "lister/lister_state.h"
+#include "scene/command_record.h"
+#include "toolkit/message_box.h"
+
+namespace lister {
+
+namespace {
+constexpr size_t kMessageLength = 72;  // what fits in the message panel
+}
+
+void reportTableError(const std::string& reason) {
+    std::string message = "The scene was not changed: " + reason;
+    if (message.size() > kMessageLength) message.resize(kMessageLength);
+    toolkit::messageBox(message);
+    ListerState& state = listerState();
+    state.closing = true;
+    state.sceneChanged = true;
+}
+
+bool moveRecord(int32_t from, int32_t to) {
+    if (to == from) return true;
+    if (!scene::moveRecord(from, to)) return false;
+    scene::currentRecord() = to < from ? to : to - 1;
+    return true;
+}
+
+void undoMove(int32_t from) {
+    const int32_t place = scene::currentRecord();
+    if (place < from) scene::moveRecord(place, from + 1);
+    else if (place > from) scene::moveRecord(place, from);
+    scene::currentRecord() = from;
+}
+
+bool deleteCurrentRecord() { return scene::deleteRecord(scene::currentRecord()); }
+
+bool appendCopy(scene::CommandKind kind) { return scene::storeCommand(kind, scene::kAppend) > 0; }
+
+}  // namespace lister
