@@ -73,12 +73,22 @@ int firstHit(const std::vector<PixelRect>& targets, int x, int y) {
     return -1;
 }
 
+// The part of the screen the Move list covers, bevel included.
+constexpr PixelRect kUnderMoveList{62, 17, 558, 253};
+
 FormResult pressMove(EditForm& form, std::vector<PixelRect>& targets) {
     const int32_t from = scene::currentRecord();
+    toolkit::mouse().waitRelease();  // the click on Move must not choose a line
+    toolkit::Painter& p = toolkit::painter();
+    const PixelRect& under = kUnderMoveList;
+    toolkit::ImageBuffer formImage = p.newImage(under.x0, under.y0, under.x1, under.y1);
+    p.getImage(under.x0, under.y0, under.x1, under.y1, formImage);
     const int32_t chosen = chooseRecord(from - 1, EmptyLine::MeansEnd);
     if (chosen < 0) {
         if (listerState().closing) return {FormEnd::Failed};
-        targets = drawForm(form);  // the list was drawn over it
+        // The list was drawn over the form: it comes back as it was.
+        if (formImage) p.putImageCopy(under.x0, under.y0, formImage);
+        else targets = drawForm(form);
         return {FormEnd::Cancel};  // not an end: the caller goes on
     }
     if (!moveRecord(from, chosen + 1)) {
@@ -149,6 +159,7 @@ FormResult runEditForm(EditForm& form) {
         }
         const int target = firstHit(targets, x, y);
         if (target >= kFirstField) {
+            mouse.waitRelease();  // the click counts once, however long it is held
             const FieldSpec& field = form.fields[target - kFirstField];
             p.editLine(field.entryCell.row, field.entryCell.col, bgi::RED, field.width, true,
                        form.values[target - kFirstField]);

@@ -64,8 +64,8 @@ public:
         drawFrame();
         drawMovingParts();
         int32_t chosen = -1;
-        while (!takeClick(chosen)) {
-        }
+        // Each click acts once: a held button does not run the list away.
+        while (!takeClick(chosen)) toolkit::mouse().waitRelease();
         toolkit::mouse().waitRelease();
         return chosen;
     }

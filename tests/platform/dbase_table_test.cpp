@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "dbase_fixture.h"
 
@@ -261,6 +262,67 @@ TEST_F(DbaseTest, BufferedAppendsThatCannotBeWrittenAreReported) {
     EXPECT_EQ(dbt().size(), 512u);
     EXPECT_EQ(dbf().substr(4), before.substr(4));
     EXPECT_EQ(append("c"), 2u);  // and the table goes on
+}
+
+}  // namespace
+
+namespace {
+
+class DbaseMoveTest : public DbaseTest {
+protected:
+    void SetUp() override {
+        DbaseTest::SetUp();
+        for (const char* name : {"a", "b", "c", "d", "e"}) append(name);
+    }
+    std::string names() {
+        std::string all;
+        for (uint32_t n = 1; n <= static_cast<uint32_t>(dbase::recordCount(table)); ++n) all += nameOf(n)[0];
+        return all;
+    }
+};
+
+TEST_F(DbaseMoveTest, MovedRecordEndsJustBeforeTheChosenOne) {
+    const struct {
+        uint32_t from, to;
+        const char* names;
+    } cases[] = {
+        {3, 1, "cabde"}, {1, 3, "bacde"}, {1, 6, "bcdea"},  // 6: after the last
+        {5, 1, "eabcd"}, {2, 2, "abcde"}, {2, 3, "abcde"}, {4, 2, "adbce"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " before " + std::to_string(c.to));
+        ASSERT_TRUE(dbase::moveRecord(table, c.from, c.to));
+        EXPECT_EQ(names(), c.names);
+        // What is on disk is what a fresh handle reads.
+        const int again = dbase::openTable(dbfPath);
+        std::string first;
+        ASSERT_TRUE(dbase::readRecord(again, 1));
+        ASSERT_TRUE(dbase::getField(again, 0, &first));
+        EXPECT_EQ(first[0], c.names[0]);
+        dbase::closeTable(again);
+        // Back to a, b, c, d, e.
+        for (uint32_t n = 1; n <= 5; ++n) {
+            uint32_t at = n;
+            ASSERT_TRUE(dbase::clearRecord(table));
+            ASSERT_TRUE(dbase::putField(table, 0, std::string(1, static_cast<char>('a' + n - 1))));
+            ASSERT_TRUE(dbase::writeRecord(table, &at, dbase::kWriteOverwrite));
+        }
+    }
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(DbaseMoveTest, AFailedMoveOrPackLeavesTheTableAsItWas) {
+    // The new table is built beside the old one; a folder in its place stops it.
+    std::filesystem::create_directory(dbfPath + ".pack");
+    const std::string before = dbf();
+    EXPECT_FALSE(dbase::moveRecord(table, 1, 4));
+    EXPECT_FALSE(dbase::moveRecord(table, 1, 7));  // beyond the place after the last
+    ASSERT_TRUE(dbase::markDeleted(table, 2));
+    EXPECT_FALSE(dbase::pack(table));
+    ASSERT_TRUE(dbase::recallRecord(table, 2));
+    EXPECT_EQ(dbf().substr(4), before.substr(4));  // all but the date
+    EXPECT_EQ(names(), "abcde");
+    EXPECT_NE(dbase::lastErrorReason().find("directory"), std::string::npos) << dbase::lastErrorReason();
 }
 
 }  // namespace
