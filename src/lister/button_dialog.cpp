@@ -71,18 +71,22 @@ void writeBack(scene::CommandRecord& record, const std::vector<std::string>& val
 int number(const std::vector<std::string>& values, ButtonField field) { return typedNumber(values[field]); }
 
 // After Copy: the copy (currentRecord) is dragged to its place and edited in
-// the second form. Returns the number of the copied button afterwards.
+// the second form. Returns the number of the copied button afterwards, or 0
+// when the drag was given up (the dialog then ends).
 int32_t placeCopy(std::vector<std::string> values, const FormResult& copied, int32_t copiedButton) {
     toolkit::GraphicsScreen& screen = toolkit::screen();
     scene::CommandRecord& record = scene::current();
     int x0 = number(values, kX0), y0 = number(values, kY0), x1 = number(values, kX1), y1 = number(values, kY1);
     screen.restoreScreen();
-    if (tools::dragRectangle(x0, y0, x1, y1) != toolkit::kLeftButton) {
+    const int placed = tools::dragRectangle(x0, y0, x1, y1);
+    // The click that ended the drag must not reach the form or the list next.
+    toolkit::mouse().waitRelease();
+    if (placed != toolkit::kLeftButton) {
         // The copy keeps the old corners and takes what was typed.
         writeBack(record, values);
         storeEditedRecord(scene::CommandKind::Button, copied);
         screen.restoreScreen();
-        return copiedButton;
+        return 0;
     }
     values[kX0] = std::to_string(x0);
     values[kY0] = std::to_string(y0);
@@ -119,7 +123,7 @@ void buttonDialog() {
     const FormResult result = runEditForm(form);
     if (result.end == FormEnd::Copy) {
         button = placeCopy(form.values, result, button);
-        if (listerState().closing) return;
+        if (button == 0 || listerState().closing) return;
         // Back to the copied button's own dialog.
         scene::currentRecord() = button;
         scene::clearRecord();

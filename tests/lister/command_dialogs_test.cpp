@@ -171,4 +171,38 @@ TEST_F(ListerTest, ButtonLabelTypedIntoItsLongField) {
     EXPECT_EQ(trimmed(recordAt(n).descrip), "Button:  10, 10, 72, 72, <>Files<>Return");
 }
 
+// Copy on a button: the first form's Copy at the right of its buttons, the
+// copied button's dialog opened again afterwards (left with Cancel).
+constexpr Point kCopy{510, 234}, kFirstCancel{198, 234}, kSecondCancel{246, 234};
+
+TEST_F(ListerTest, CopyDragCancelledKeepsTheCornersAndTakesWhatWasTyped) {
+    const int32_t n = recordOf("1U");
+    ScriptedPolls script;
+    typeEntry("Typed");
+    clickAll(script, {field(23, 20), kCopy});
+    script.move(200, 200).click(200, 200, 1);  // right click: the drag given up, the dialog ends
+    openDialog(n);
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(scene::recordCount(), static_cast<int32_t>(std::size(kEveryDialog)) + 1);
+    const scene::CommandRecord copy = recordAt(scene::recordCount()), original = recordAt(n);
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(trimmed(copy.parm[p]), trimmed(original.parm[p]));
+    EXPECT_EQ(copy.longText, "<>Typed<>Return");
+    EXPECT_EQ(original.longText, "<>Label<>Return");
+}
+
+TEST_F(ListerTest, CopyWithTheSecondFormCancelledLeavesAnExactDuplicate) {
+    const int32_t n = recordOf("1U");
+    ScriptedPolls script;
+    clickAll(script, {kCopy});
+    script.move(300, 250).click(300, 250);
+    clickAll(script, {kSecondCancel, kFirstCancel});
+    openDialog(n);
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(scene::recordCount(), static_cast<int32_t>(std::size(kEveryDialog)) + 1);
+    const scene::CommandRecord copy = recordAt(scene::recordCount()), original = recordAt(n);
+    for (int p = 1; p <= 16; ++p) EXPECT_EQ(trimmed(copy.parm[p]), trimmed(original.parm[p])) << "parm" << p;
+    EXPECT_EQ(copy.longText, original.longText);
+    EXPECT_EQ(copy.descrip, original.descrip);
+}
+
 }  // namespace
