@@ -225,13 +225,21 @@ void runFormDialog(const CommandDialog& dialog) {
     storeEditedRecord(dialog.kind, result);
 }
 
+CustomDialog& buttonStyleDialog() {
+    static CustomDialog dialog = nullptr;
+    return dialog;
+}
+
 }  // namespace
+
+void setButtonStyleDialog(CustomDialog dialog) { buttonStyleDialog() = dialog; }
 
 void editCommand() {
     const std::optional<K> kind = scene::kindOfFcode(scene::current().fcode);
     if (!kind) return;
     const CommandDialog& dialog = kDialogs[scene::kindNumber(*kind) - scene::kFirstKind];
-    if (dialog.custom) dialog.custom();
+    CustomDialog custom = *kind == K::ButtonStyle ? buttonStyleDialog() : dialog.custom;
+    if (custom) custom();
     else runFormDialog(dialog);
 }
 

@@ -8,6 +8,12 @@ namespace lister {
 // no known command opens nothing.
 void editCommand();
 
+// A dialog of a layer above the lister, put in by the program at start-up: the
+// Button Style record opens the button designer. Until one is set (or with
+// nullptr) that record opens a form with only the buttons.
+using CustomDialog = void (*)();
+void setButtonStyleDialog(CustomDialog dialog);
+
 // The button's own dialog: corners, hot key, flags, icon, label and return text,
 // and Copy with a drag to the copy's place.
 void buttonDialog();
