@@ -25,6 +25,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
     {0x1400, "Alt-T", "button designer", nullptr},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
+    {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
@@ -35,6 +36,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
+    {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
     {0x266C, "l", "line tool", tools::lineTool},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
@@ -49,11 +51,13 @@ constexpr CommandKey kCommandKeys[] = {
     {0x4000, "F6", "colour dialog for the border colour", tools::borderColourDialog},
     {0x4100, "F7", "colour dialog for the fill colour", tools::fillColourDialog},
     {0x4200, "F8", "colour dialog for the drawing colour", tools::drawingColourDialog},
+    {0x4300, "F9", "undo the last change", undoChange},
     {0x4400, "F10", "redraw the scene", redrawRun},
+    {0x5C00, "Shift-F9", "redo the change last undone", redoChange},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 33);
+static_assert(std::size(kCommandKeys) == 37);
 
 }  // namespace
 

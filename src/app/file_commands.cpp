@@ -8,9 +8,11 @@
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/speaker.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 #include "scene/scene_trailer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
@@ -24,6 +26,7 @@ bool exitWanted = false;
 bool exitRequested() { return exitWanted; }
 
 void newFile() {
+    scene::journal::recordWholeScene();  // New File can be undone
     scene::closeTable();
     scene::deleteTable();
     scene::clearTrailer();
@@ -31,6 +34,22 @@ void newFile() {
     scene::openTable();
     bgi::cleardevice();
     render::resetRipDefaults();
+}
+
+void undoChange() {
+    if (!scene::journal::undo()) {
+        speaker::beep();
+        return;
+    }
+    render::redrawScene(0);
+}
+
+void redoChange() {
+    if (!scene::journal::redo()) {
+        speaker::beep();
+        return;
+    }
+    render::redrawScene(0);
 }
 
 void shellToDos() {

@@ -3,7 +3,11 @@
 
 namespace app {
 
-void newFile();        // Alt-N
+void newFile();
+// Undo and redo of the last change to the scene, then the scene redrawn; a beep
+// when there is nothing to undo or redo.
+void undoChange();
+void redoChange();        // Alt-N
 void shellToDos();     // Alt-D
 void saveFile();       // F3
 void saveAndExit();    // Ctrl-X

@@ -14,6 +14,7 @@
 #include "render/redraw.h"
 #include "rip/rip_reader.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 #include "scene/scene_trailer.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/key_wait.h"
@@ -143,6 +144,7 @@ void chooseAndLoadRip() {
     const std::optional<std::string> chosen = toolkit::pickFile(folder, "*.RIP", "Load File");
     toolkit::screen().restoreScreen();
     if (!chosen) return;
+    scene::journal::recordWholeScene();  // a load can be undone
     scene::closeTable();
     scene::deleteTable();
     // The old scene's trailer must not follow a file that cannot be read after all.

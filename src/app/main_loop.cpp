@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "render/drawing_state.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {
@@ -45,7 +46,11 @@ void updateTitle() {
 void dispatchCommand(uint16_t code) {
     scene::clearRecord();
     const CommandKey* entry = findCommandKey(code);
-    if (entry && entry->run) entry->run();
+    if (!entry || !entry->run) return;
+    // Whatever one command changes in the scene is one step to undo.
+    scene::journal::beginStep();
+    entry->run();
+    scene::journal::endStep();
 }
 
 int runMainLoop() {

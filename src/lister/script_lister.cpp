@@ -9,6 +9,7 @@
 #include "render/redraw.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 #include "toolkit/screen_objects.h"
 
 namespace lister {
@@ -30,6 +31,9 @@ void runScriptLister() {
             break;
         }
         editCommand();
+        // Each dialog's change is a step of its own to undo.
+        scene::journal::endStep();
+        scene::journal::beginStep();
         if (state.closing) break;
     }
     screen.restoreScreen();

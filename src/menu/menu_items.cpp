@@ -54,7 +54,7 @@ constexpr MenuItem kAdd[] = {
 };
 
 constexpr MenuItem kOptions[] = {
-    {"Undo", false, 0x4300},
+    {"Undo", true, 0x4300},
     {"Redraw Scene            F10", true, 0x4400},
     {"Script Lister           Alt-O", true, 0x1800},
     {"Line Pattern Editor", false, 0x6200},

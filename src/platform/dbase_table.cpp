@@ -332,6 +332,26 @@ bool getField(int handle, int field, std::string* value) {
     return true;
 }
 
+bool getRecordBuffer(int handle, std::string* bytes) {
+    Table* table = findTable(handle, "get record buffer");
+    if (!table) return false;
+    *bytes = table->buffer;
+    return true;
+}
+
+bool setRecordBuffer(int handle, const std::string& bytes) {
+    const char* op = "set record buffer";
+    Table* table = findTable(handle, op);
+    if (!table) return false;
+    if (bytes.size() != table->recordLength) {
+        logError(op, table->path(), "a record of " + std::to_string(bytes.size()) + " bytes, not " +
+                                        std::to_string(table->recordLength));
+        return false;
+    }
+    table->buffer = bytes;
+    return true;
+}
+
 bool getMemoNumber(int handle, int field, uint32_t* number) {
     const char* op = "get memo number";
     std::string text;

@@ -46,6 +46,10 @@ bool getMemoNumber(int handle, int field, uint32_t* number);
 // Sets a field of the record buffer, cut or blank-padded to its width.
 bool putField(int handle, int field, const std::string& value);
 bool putMemoNumber(int handle, int field, uint32_t number);
+// The whole record buffer, deletion flag included, and setting it from such
+// bytes (a record taken earlier from the same table).
+bool getRecordBuffer(int handle, std::string* bytes);
+bool setRecordBuffer(int handle, const std::string& bytes);
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/dbase_library.h"
 #include "platform/dbase_memo.h"
 #include "platform/dbase_table.h"
 #include "platform/table_error_log.h"
+#include "scene/journal.h"
 
 namespace scene {
 
@@ -152,8 +154,13 @@ bool markDeleted(int32_t n) {
 bool packTable() { return dbase::pack(state().table); }
 
 bool deleteRecord(int32_t n) {
+    journal::RecordImage before;
+    const bool journalled = journal::recording() && journal::captureRecord(n, before);
     if (!markDeleted(n)) return false;
-    if (packTable()) return true;
+    if (packTable()) {
+        if (journalled) journal::recordDelete(n, std::move(before));
+        return true;
+    }
     // The mark alone would take the record away at the next pack.
     const std::string reason = dbase::lastErrorReason();
     dbase::recallRecord(state().table, static_cast<uint32_t>(n));
@@ -162,8 +169,11 @@ bool deleteRecord(int32_t n) {
 }
 
 bool moveRecord(int32_t from, int32_t to) {
-    return isRecordNumber(from, "move record") && isRecordNumber(to, "move record") &&
-           dbase::moveRecord(state().table, static_cast<uint32_t>(from), static_cast<uint32_t>(to));
+    if (!isRecordNumber(from, "move record") || !isRecordNumber(to, "move record") ||
+        !dbase::moveRecord(state().table, static_cast<uint32_t>(from), static_cast<uint32_t>(to)))
+        return false;
+    if (to != from && to != from + 1) journal::recordMove(from, to);  // else nothing moved
+    return true;
 }
 
 const std::string& lastTableError() { return dbase::lastErrorReason(); }

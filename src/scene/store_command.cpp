@@ -1,11 +1,13 @@
 // storeCommand: the one way a command enters the scene table.
 #include <string>
+#include <utility>
 
 #include "platform/dbase_memo.h"
 #include "platform/dbase_table.h"
 #include "platform/table_error_log.h"
 #include "scene/command_descriptions.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 #include "toolkit/strings.h"
 
 namespace scene {
@@ -21,6 +23,9 @@ int storeCommand(CommandKind kind, int mode) {
         return -1;
     }
     CommandRecord& r = current();
+    journal::RecordImage before;
+    const bool journalled =
+        journal::recording() && (mode == kAppend || journal::captureRecord(currentRecord(), before));
 
     // A replaced record keeps its memo reference, and the memo rewritten is the
     // one that record refers to, whatever memo number was left in memory.
@@ -56,6 +61,10 @@ int storeCommand(CommandKind kind, int mode) {
     if (!dbase::writeRecord(table, &number, mode == kReplace ? dbase::kWriteOverwrite : dbase::kWriteAppend))
         return -1;
     if (mode == kAppend) currentRecord() = static_cast<int32_t>(number);
+    if (journalled) {
+        if (mode == kAppend) journal::recordAppend(currentRecord());
+        else journal::recordReplace(currentRecord(), std::move(before));
+    }
     return 1;
 }
 

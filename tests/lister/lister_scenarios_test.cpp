@@ -20,19 +20,6 @@ protected:
         ASSERT_EQ(r.exitCode, 3) << r.err;
     }
 
-    // Each record left in the table: fcode and the parameters it holds, then its text.
-    std::vector<std::string> storedCommands() const {
-        std::vector<std::string> out;
-        for (const scene::CommandRecord& r : storedRecords()) {
-            std::string line = trimmed(r.fcode);
-            for (int p = 1; p <= 16; ++p)
-                if (std::string v = trimmed(r.parm[p]); !v.empty()) line += " " + v;
-            if (!r.longText.empty()) line += " " + r.longText;
-            out.push_back(line);
-        }
-        return out;
-    }
-
     std::vector<std::string> storedDescriptions() const {
         std::vector<std::string> out;
         for (const scene::CommandRecord& r : storedRecords()) out.push_back(trimmed(r.descrip));

@@ -76,6 +76,20 @@ protected:
         return records;
     }
 
+    // Each record left in the table: fcode and the parameters it holds, then its
+    // text, blank-separated.
+    std::vector<std::string> storedCommands() const {
+        std::vector<std::string> out;
+        for (const scene::CommandRecord& r : storedRecords()) {
+            std::string line = trimmed(r.fcode);
+            for (int p = 1; p <= 16; ++p)
+                if (std::string v = trimmed(r.parm[p]); !v.empty()) line += " " + v;
+            if (!r.longText.empty()) line += " " + r.longText;
+            out.push_back(line);
+        }
+        return out;
+    }
+
     // A table field without its padding blanks.
     static std::string trimmed(std::string field) {
         while (!field.empty() && field.back() == ' ') field.pop_back();

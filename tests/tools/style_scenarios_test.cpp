@@ -16,19 +16,6 @@ protected:
         const ProgramResult r = replay(events, {"BOXES.RIP"});
         ASSERT_EQ(r.exitCode, 3) << r.err;
     }
-
-    // Each record the editor left: fcode and parameters, blank-separated.
-    std::vector<std::string> storedCommands() const {
-        std::vector<std::string> out;
-        for (const scene::CommandRecord& r : storedRecords()) {
-            std::string line = trimmed(r.fcode);
-            for (int p = 1; p <= 16; ++p)
-                if (std::string v = trimmed(r.parm[p]); !v.empty()) line += " " + v;
-            out.push_back(line);
-        }
-        return out;
-    }
-
 };
 
 TEST_F(StyleScenario, EachKeyStoresItsCommandAndTheDialogTakesItselfAway) {

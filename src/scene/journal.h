@@ -1,0 +1,52 @@
+// The undo journal: every change to the scene table, grouped into the steps a
+// user takes, kept with what is needed to reverse it and to make it again.
+//
+// The table operations (storeCommand, deleteRecord, moveRecord) report their
+// changes here themselves, so every producer is covered; New File and loading
+// report the whole scene before they replace it. Changes are recorded only
+// while a step is open (the main loop opens one around each command).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace scene::journal {
+
+// Kept at most: the oldest steps go first.
+constexpr size_t kMaxSteps = 1000;
+constexpr size_t kMaxBytes = 64u << 20;
+
+void beginStep();
+// Closes the open step; a step without changes is dropped.
+void endStep();
+// Forgets every step (a scene the user cannot go back from, as at start-up).
+void clear();
+
+// Reverses the last step / makes the last undone step again. False when there
+// is none (or the table could not be changed; the journal then keeps the step).
+bool undo();
+bool redo();
+size_t undoSteps();
+size_t redoSteps();
+size_t bytesHeld();
+
+// What a record held: its table bytes and its memo text.
+struct RecordImage {
+    std::string bytes;
+    std::string memoText;
+};
+
+// Reports from the table operations.
+bool recording();
+void recordAppend(int32_t n);
+void recordReplace(int32_t n, RecordImage before);
+void recordDelete(int32_t n, RecordImage before);
+void recordMove(int32_t from, int32_t to);
+// Before New File or a load: the whole scene as it is now.
+void recordWholeScene();
+
+// The record as the table holds it now.
+bool captureRecord(int32_t n, RecordImage& image);
+
+}  // namespace scene::journal
