@@ -507,8 +507,10 @@ constexpr StrokeFontSpec kStrokeFonts[10] = {
     {"LCOM", "timesr", "greekc", 21, 14, -7, Body::Lines},
     // European: tall, with a large x-height; the duplex sans stretched to fit.
     {"EURO", "futuram", "greekc", 42, 30, -10, Body::Lines},
-    // Bold: a heavy sans serif, the single-stroke sans swept with a thick pen.
-    {"BOLD", "futural", "greeks", 40, 30, -11, Body::Hollow},
+    // Bold: a heavy sans serif, the single-stroke sans swept with a thick pen. Its
+    // capitals reach a unit above the measured 40 so that, truncated at every size,
+    // they stand where the button labels' gap table expects them.
+    {"BOLD", "futural", "greeks", 41, 30, -11, Body::Hollow},
 };
 
 // The bold face's body: 6 units thick, traced on a quarter-unit grid.
