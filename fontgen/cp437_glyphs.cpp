@@ -203,14 +203,15 @@ Shape pair(const Shape& a, const Shape& b, double overlap) {
     return out;
 }
 
-// Greek letters of code page 437 and the Latin key of each in the Greek face.
+// Greek letters of code page 437 and the key of each in the Greek faces, which
+// put the Greek alphabet in its own order on A to X (Gamma on C, Sigma on R).
 struct GreekLetter {
     int code;
     char key;
 };
-constexpr GreekLetter kGreek[] = {{224, 'a'}, {225, 'b'}, {226, 'G'}, {227, 'p'}, {228, 'S'}, {229, 's'},
-                                  {230, 'm'}, {231, 't'}, {232, 'F'}, {233, 'Q'}, {234, 'W'}, {235, 'd'},
-                                  {237, 'f'}, {238, 'e'}};
+constexpr GreekLetter kGreek[] = {{224, 'a'}, {225, 'b'}, {226, 'C'}, {227, 'p'}, {228, 'R'}, {229, 'r'},
+                                  {230, 'l'}, {231, 's'}, {232, 'U'}, {233, 'H'}, {234, 'X'}, {235, 'd'},
+                                  {237, 'u'}, {238, 'e'}};
 
 Shape symbol(int code, const Face& face) {
     const double u = face.cap / 21, x = face.xHeight;

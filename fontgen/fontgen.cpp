@@ -517,6 +517,8 @@ constexpr StrokeFontSpec kStrokeFonts[10] = {
 constexpr double kBodyRadius = 3;
 constexpr int kBodyCellsPerUnit = 4;
 constexpr double kBodyTolerance = 0.2;
+// The bold letters' bodies end this far short of the next letter.
+constexpr double kHollowSpacing = 8;
 // No glyph is stretched wider than this many times its natural width; a narrow
 // glyph in a wide advance is centred instead.
 constexpr double kMostStretch = 1.5;
@@ -545,16 +547,18 @@ fontgen::Face faceOf(std::vector<fontgen::Shape> ascii, std::vector<fontgen::Sha
 }
 
 // Fits a glyph of the face into the period advance `width`: heights through the
-// height map, the advance box (or for a hollow body, the ink between bearings of
-// the body's thickness) stretched to the width.
+// height map, the advance box stretched to the width. A hollow body instead
+// starts at the left edge and leaves the space between letters on the right, as
+// the period bold face does (scenes seed their fills where its strokes lie).
 std::vector<fontgen::Polyline> fitGlyph(const fontgen::Shape& shape, int width, const HeightMap& heights,
                                         double naturalScale, double inset, bool fillsCell) {
     const fontgen::InkSpan ink = fontgen::inkSpan(shape);
-    double from = shape.left, span = shape.right - shape.left, room = width;
-    if (inset > 0 && !fillsCell && !ink.empty()) from = ink.min, span = ink.max - ink.min, room = width - 2 * inset - 2;
+    const bool hollow = inset > 0 && !fillsCell && !ink.empty();
+    const double from = hollow ? ink.min : shape.left, span = hollow ? ink.max - ink.min : shape.right - shape.left;
+    const double room = hollow ? width - 2 * inset - kHollowSpacing : width;
     double scale = span > 0 ? std::max(room, 0.0) / span : 0;
     if (!fillsCell) scale = std::min(scale, kMostStretch * naturalScale);
-    const double offset = (width - span * scale) / 2;
+    const double offset = hollow ? inset : (width - span * scale) / 2;
     std::vector<fontgen::Polyline> out;
     for (const fontgen::Polyline& stroke : shape.strokes) {
         fontgen::Polyline fitted;
