@@ -110,6 +110,8 @@ std::string writeChrFont(const StrokeFace& face) {
         }
         strokes += std::string(2, '\0');
     }
+    // The offsets are 16-bit words.
+    if (strokes.size() > 0xFFFF || offsets.size() + widths.size() + strokes.size() + kFontHeaderSize > 0xFFFF) return {};
     std::string name = face.name;
     name.resize(4, ' ');
     std::string out = std::string(kSignature) + "BGI Quorva stroked font " + name + "\x1A";

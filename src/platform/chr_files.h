@@ -15,7 +15,7 @@ namespace bgi::fonts {
 bool readChrFont(std::string_view bytes, StrokeFace* face, std::string* why);
 
 // The .CHR bytes of `face`: coordinates rounded to whole font units (the format
-// holds -64 to 63).
+// holds -64 to 63). Empty when the strokes need more than the format's 64 KiB.
 std::string writeChrFont(const StrokeFace& face);
 
 // Uses the period font files found in `folder` (TRIP.CHR ... BOLD.CHR, names

@@ -82,6 +82,18 @@ TEST_F(ChrFiles, LoadedBuiltInFaceDrawsTheSame) {
     }
 }
 
+// Offsets are 16-bit words: a face whose strokes need more is not written.
+TEST_F(ChrFiles, FaceTooLargeForTheFormatIsNotWritten) {
+    StrokeFace face = smallFace();
+    face.first = 0;
+    face.count = 256;
+    face.points.assign(300, StrokePoint{16, 16, true});
+    for (StrokeGlyph& g : face.glyphs) g = {0, 300, 10};  // every character shares the strokes
+    EXPECT_TRUE(writeChrFont(face).empty());
+    face.count = 100;
+    EXPECT_FALSE(writeChrFont(face).empty());
+}
+
 // The operation (0, 1) marks nothing and is skipped.
 TEST_F(ChrFiles, MarkerOperationIsSkipped) {
     std::string bytes = writeChrFont(smallFace());
