@@ -12,7 +12,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz corpus-compare clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -43,6 +43,12 @@ bench: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
+
+# Renders the corpus scenes that have reference pictures and reports the share of
+# differing pixels (needs ../shared/corpus, or CORPUS=folder).
+CORPUS ?= ../shared/corpus
+corpus-compare: build
+	python3 bench/corpus_png_compare.py $(RELEASE_DIR)/quorva $(CORPUS)
 
 clean:
 	rm -rf build

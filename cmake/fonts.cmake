@@ -1,12 +1,13 @@
 # Fonts are generated at build time from Debian's font data packages; no font
 # data lives in the repository. The generator reads the VGA console fonts of
-# console-setup-linux and the Hershey fonts of hershey-fonts-data.
+# console-setup-linux and the Hershey fonts of hershey-fonts-data, and fits the
+# stroked fonts to the period fonts' widths and heights (fontgen/period_metrics.txt).
 
 set(QUORVA_CONSOLEFONT_DIR /usr/share/consolefonts CACHE PATH "Folder of the PSF console fonts")
 set(QUORVA_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Folder of the Hershey fonts (*.jhf)")
 
 # The Hershey faces the stroked fonts are built from (see fontgen/fontgen.cpp).
-set(QUORVA_HERSHEY_FACES rowmans rowmand gothiceng scripts timesib timesr futuram timesrb)
+set(QUORVA_HERSHEY_FACES rowmans rowmand gothiceng scripts timesib timesr futuram futural timesrb greeks greekc)
 
 file(GLOB QUORVA_CONSOLE_FONT_FILES ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz ${QUORVA_CONSOLEFONT_DIR}/*VGA16.psf.gz)
 file(GLOB QUORVA_CONSOLE_FONT_FILES_8 ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz)
@@ -25,7 +26,9 @@ foreach(face ${QUORVA_HERSHEY_FACES})
   list(APPEND QUORVA_HERSHEY_FILES ${file})
 endforeach()
 
-add_executable(quorva_fontgen ${CMAKE_SOURCE_DIR}/fontgen/fontgen.cpp)
+add_executable(quorva_fontgen ${CMAKE_SOURCE_DIR}/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/fontgen/pen_outline.cpp
+                              ${CMAKE_SOURCE_DIR}/fontgen/cp437_glyphs.cpp)
+set(QUORVA_PERIOD_METRICS ${CMAKE_SOURCE_DIR}/fontgen/period_metrics.txt)
 target_link_libraries(quorva_fontgen PRIVATE ZLIB::ZLIB)
 
 set(QUORVA_FONT_DATA_CPP ${CMAKE_BINARY_DIR}/generated/font_data.cpp)
@@ -33,9 +36,9 @@ set(QUORVA_FONT_DATA_H ${CMAKE_BINARY_DIR}/generated/font_data.h)
 add_custom_command(
   OUTPUT ${QUORVA_FONT_DATA_CPP} ${QUORVA_FONT_DATA_H}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND quorva_fontgen ${QUORVA_CONSOLEFONT_DIR} ${QUORVA_HERSHEY_DIR}
+  COMMAND quorva_fontgen ${QUORVA_CONSOLEFONT_DIR} ${QUORVA_HERSHEY_DIR} ${QUORVA_PERIOD_METRICS}
           ${QUORVA_FONT_DATA_CPP} ${QUORVA_FONT_DATA_H}
-  DEPENDS quorva_fontgen ${QUORVA_CONSOLE_FONT_FILES} ${QUORVA_HERSHEY_FILES}
+  DEPENDS quorva_fontgen ${QUORVA_CONSOLE_FONT_FILES} ${QUORVA_HERSHEY_FILES} ${QUORVA_PERIOD_METRICS}
   COMMENT "Generating the fonts from console-setup-linux and hershey-fonts-data"
   VERBATIM)
 

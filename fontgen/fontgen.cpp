@@ -1,13 +1,17 @@
 // Build-time font generator: turns Debian's font data into C++ tables for the
 // program's text output.
 //
-//   fontgen CONSOLEFONT_DIR HERSHEY_DIR OUT.cpp OUT.h
+//   fontgen CONSOLEFONT_DIR HERSHEY_DIR PERIOD_METRICS OUT.cpp OUT.h
 //
 // The 8 x 8 default font comes from the VGA console fonts of console-setup-linux
 // (gzip-compressed PSF1 or PSF2 files), looked up character by character through
 // their Unicode tables in code page 437 order. The ten stroked fonts come from the
-// Hershey fonts of hershey-fonts-data (*.jhf), converted to BGI font units.
+// Hershey fonts of hershey-fonts-data (*.jhf), fitted to the period fonts' widths
+// and heights (fontgen/period_metrics.txt); the bold face is the single-stroke
+// sans swept with a thick pen and drawn as the outline of that body.
 #include <zlib.h>
+
+#include "glyph_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -405,56 +409,193 @@ std::vector<HersheyGlyph> parseJhf(const fs::path& path) {
 
 // Hershey faces share one grid: capitals stand 21 units, from y = -12 to the
 // baseline at y = 9 (y grows downwards).
-constexpr int kHersheyCapHeight = 21;
+constexpr double kHersheyCapHeight = 21;
 constexpr int kHersheyBaseline = 9;
 
-// Each BGI stroked font, its nearest Hershey face and its BGI metrics at size 4
-// (factor 1): the capital height and the text height (capitals plus the
-// descender depth), both in pixels. Text heights are the library's; capital
-// heights make the gap above the capitals (text height - capitals, scaled and
-// truncated separately) match what the library shows at every size.
-// `widthPercent` narrows or widens the face relative to its height.
+// A Hershey record as a shape: y upwards from the baseline. A record whose right
+// edge is not right of its left edge gets the ink's width plus its left bearing on
+// each side.
+fontgen::Shape shapeOf(const HersheyGlyph& g) {
+    fontgen::Shape shape{double(g.left), double(g.right), {}};
+    fontgen::Polyline stroke;
+    for (const auto& [hx, hy] : g.points) {
+        if (hx == kPenUp) {
+            if (!stroke.empty()) shape.strokes.push_back(stroke);
+            stroke.clear();
+            continue;
+        }
+        stroke.push_back({double(hx), double(kHersheyBaseline - hy)});
+    }
+    if (!stroke.empty()) shape.strokes.push_back(stroke);
+    const fontgen::InkSpan ink = fontgen::inkSpan(shape);
+    if (shape.right <= shape.left) shape.right = ink.empty() ? shape.left : ink.max + (ink.min - shape.left);
+    return shape;
+}
+
+std::vector<fontgen::Shape> shapesOf(const fs::path& path) {
+    std::vector<fontgen::Shape> shapes;
+    for (const HersheyGlyph& g : parseJhf(path)) shapes.push_back(shapeOf(g));
+    shapes.resize(95);  // the ASCII characters from the space to the tilde
+    return shapes;
+}
+
+// The period fonts' widths and header metrics (fontgen/period_metrics.txt).
+struct PeriodFont {
+    int first = 0, count = 0, top = 0, descender = 0;
+    std::vector<int> widths;
+    int width(int code) const { return code >= first && code < first + count ? widths[size_t(code - first)] : -1; }
+};
+
+std::vector<PeriodFont> readPeriodMetrics(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path.string());
+    std::vector<PeriodFont> fonts(10);
+    PeriodFont* current = nullptr;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        if (line.rfind("FONT", 0) == 0) {
+            std::string keyword;
+            int number = 0;
+            words >> keyword >> number;
+            if (number < 1 || number > 10) fail("bad font number in " + path.string());
+            current = &fonts[size_t(number - 1)];
+            words >> current->first >> current->count >> current->top >> current->descender;
+            continue;
+        }
+        if (!current) fail("widths before a FONT line in " + path.string());
+        for (int w; words >> w;) current->widths.push_back(w);
+    }
+    for (const PeriodFont& f : fonts)
+        if (f.count <= 0 || int(f.widths.size()) != f.count || f.first + f.count > 256)
+            fail("incomplete font metrics in " + path.string());
+    return fonts;
+}
+
+// How a font's strokes are drawn: as single lines, or as the outline of a body of
+// the given thickness around them (the hollow bold face).
+enum class Body { Lines, Hollow };
+
+// Each BGI stroked font, the Hershey face its shapes come from (and a Greek face
+// for code page 437's Greek letters), and where the period font's capitals, small
+// letters and descenders reach, in font units.
 struct StrokeFontSpec {
     const char* bgiName;
     const char* face;
-    int capHeight;
-    int textHeight;
-    int widthPercent;
+    const char* greekFace;
+    double cap, xHeight, descender;
+    Body body;
 };
 
 constexpr StrokeFontSpec kStrokeFonts[10] = {
-    // Triplex: serifed roman drawn with three strokes (the same glyphs as
-    // rowmant, whose J has a broken advance).
-    {"TRIP", "timesrb", 21, 31, 100},
+    // Triplex: serifed roman drawn with three strokes.
+    {"TRIP", "timesrb", "greekc", 21, 14, -7, Body::Lines},
     // Small: the single-stroke simplex face; at 6 pixels anything richer smears.
-    {"LITT", "rowmans", 6, 9, 100},
+    {"LITT", "rowmans", "greeks", 6, 4, -2, Body::Lines},
     // Sans serif: double-stroke roman without serifs.
-    {"SANS", "rowmand", 21, 32, 100},
+    {"SANS", "rowmand", "greekc", 21, 14, -7, Body::Lines},
     // Gothic: blackletter.
-    {"GOTH", "gothiceng", 21, 32, 100},
+    {"GOTH", "gothiceng", "greekc", 21, 14, -7, Body::Lines},
     // Script: single-stroke joined script.
-    {"SCRI", "scripts", 21, 37, 100},
+    {"SCRI", "scripts", "greeks", 21, 9, -12, Body::Lines},
     // Simplex: the single-stroke roman face itself.
-    {"SIMP", "rowmans", 22, 35, 100},
+    {"SIMP", "rowmans", "greeks", 21, 14, -7, Body::Lines},
     // Triplex script: the triple-stroke italic.
-    {"TSCR", "timesib", 22, 31, 100},
+    {"TSCR", "timesib", "greekc", 21, 14, -7, Body::Lines},
     // Complex: double-stroke serifed roman.
-    {"LCOM", "timesr", 22, 35, 100},
-    // European: tall and narrow; no Hershey face is condensed, so the duplex
-    // sans is drawn at twice the height and about its usual width.
-    {"EURO", "futuram", 43, 55, 50},
-    // Bold: the heaviest face, triple-stroke roman, large.
-    {"BOLD", "timesrb", 41, 60, 100},
+    {"LCOM", "timesr", "greekc", 21, 14, -7, Body::Lines},
+    // European: tall, with a large x-height; the duplex sans stretched to fit.
+    {"EURO", "futuram", "greekc", 42, 30, -10, Body::Lines},
+    // Bold: a heavy sans serif, the single-stroke sans swept with a thick pen. Its
+    // capitals reach a unit above the measured 40 so that, truncated at every size,
+    // they stand where the button labels' gap table expects them.
+    {"BOLD", "futural", "greeks", 41, 30, -11, Body::Hollow},
 };
+
+// The bold face's body: 6 units thick, traced on a quarter-unit grid.
+constexpr double kBodyRadius = 3;
+constexpr int kBodyCellsPerUnit = 4;
+constexpr double kBodyTolerance = 0.2;
+// The bold letters' bodies end this far short of the next letter.
+constexpr double kHollowSpacing = 8;
+// No glyph is stretched wider than this many times its natural width; a narrow
+// glyph in a wide advance is centred instead.
+constexpr double kMostStretch = 1.5;
 
 // Glyph coordinates are stored in 1/16 font units, so large sizes stay smooth.
 constexpr int kSubunits = 16;
 
-struct EmittedStrokeFont {
-    int widths[256] = {};
-    int firstPoint[256] = {};
-    int pointCount[256] = {};
+// Piecewise-linear map of heights through matching marks (descender, baseline,
+// x-height, capital), straight on beyond the outer marks.
+struct HeightMap {
+    double from[4], to[4];
+    double operator()(double y) const {
+        int k = y < from[1] ? 0 : y < from[2] ? 1 : 2;
+        return to[k] + (y - from[k]) * (to[k + 1] - to[k]) / (from[k + 1] - from[k]);
+    }
 };
+
+// Where a face's small letters and descenders reach: the top of its x and the
+// bottom of its g.
+fontgen::Face faceOf(std::vector<fontgen::Shape> ascii, std::vector<fontgen::Shape> greek) {
+    fontgen::Face face{std::move(ascii), std::move(greek), kHersheyCapHeight, 0, 0};
+    face.xHeight = fontgen::inkSpanY(face.glyph('x')).max;
+    face.descender = fontgen::inkSpanY(face.glyph('g')).min;
+    if (face.xHeight <= 0 || face.descender >= 0) fail("a Hershey face without an x or a g");
+    return face;
+}
+
+// Fits a glyph of the face into the period advance `width`: heights through the
+// height map, the advance box stretched to the width. A hollow body instead
+// starts at the left edge and leaves the space between letters on the right, as
+// the period bold face does (scenes seed their fills where its strokes lie).
+std::vector<fontgen::Polyline> fitGlyph(const fontgen::Shape& shape, int width, const HeightMap& heights,
+                                        double naturalScale, double inset, bool fillsCell) {
+    const fontgen::InkSpan ink = fontgen::inkSpan(shape);
+    const bool hollow = inset > 0 && !fillsCell && !ink.empty();
+    const double from = hollow ? ink.min : shape.left, span = hollow ? ink.max - ink.min : shape.right - shape.left;
+    const double room = hollow ? width - 2 * inset - kHollowSpacing : width;
+    double scale = span > 0 ? std::max(room, 0.0) / span : 0;
+    if (!fillsCell) scale = std::min(scale, kMostStretch * naturalScale);
+    const double offset = hollow ? inset : (width - span * scale) / 2;
+    std::vector<fontgen::Polyline> out;
+    for (const fontgen::Polyline& stroke : shape.strokes) {
+        fontgen::Polyline fitted;
+        for (const fontgen::Point& p : stroke) fitted.push_back({offset + (p.x - from) * scale, heights(p.y)});
+        out.push_back(fitted);
+    }
+    return out;
+}
+
+struct BuiltFont {
+    const StrokeFontSpec* spec;
+    const PeriodFont* metrics;
+    // Per code: the strokes in font units, when the font has the code.
+    std::vector<std::optional<std::vector<fontgen::Polyline>>> glyphs;
+};
+
+BuiltFont buildStrokeFont(const StrokeFontSpec& spec, const PeriodFont& metrics, const fs::path& hersheyDir) {
+    const fontgen::Face face = faceOf(shapesOf(hersheyDir / (std::string(spec.face) + ".jhf")),
+                                      shapesOf(hersheyDir / (std::string(spec.greekFace) + ".jhf")));
+    const double inset = spec.body == Body::Hollow ? kBodyRadius : 0;
+    const HeightMap heights{{face.descender, 0, face.xHeight, face.cap},
+                            {spec.descender + inset, inset, spec.xHeight - inset, spec.cap - inset}};
+    const double naturalScale = (spec.cap - 2 * inset) / face.cap;
+    BuiltFont built{&spec, &metrics, std::vector<std::optional<std::vector<fontgen::Polyline>>>(256)};
+    for (int code = 0; code < 256; ++code) {
+        const int width = metrics.width(code);
+        if (width < 0) continue;
+        const fontgen::Shape shape = code >= 32 && code <= 126 ? face.glyph(char(code)) : fontgen::composeCp437(code, face);
+        const bool fillsCell = code >= 176 && code <= 223;
+        std::vector<fontgen::Polyline> strokes =
+            width == 0 ? std::vector<fontgen::Polyline>{} : fitGlyph(shape, width, heights, naturalScale, inset, fillsCell);
+        if (spec.body == Body::Hollow)
+            strokes = fontgen::penOutline(strokes, kBodyRadius, kBodyCellsPerUnit, kBodyTolerance);
+        built.glyphs[size_t(code)] = std::move(strokes);
+    }
+    return built;
+}
 
 // ---------------------------------------------------------------------------
 // Output
@@ -475,11 +616,12 @@ void writeFile(const fs::path& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: fontgen CONSOLEFONT_DIR HERSHEY_DIR OUT.cpp OUT.h\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: fontgen CONSOLEFONT_DIR HERSHEY_DIR PERIOD_METRICS OUT.cpp OUT.h\n");
         return 2;
     }
-    const fs::path consoleDir = argv[1], hersheyDir = argv[2], outCpp = argv[3], outH = argv[4];
+    const fs::path consoleDir = argv[1], hersheyDir = argv[2], metricsPath = argv[3], outCpp = argv[4], outH = argv[5];
+    const std::vector<PeriodFont> periodFonts = readPeriodMetrics(metricsPath);
 
     const DefaultFont bitmap = buildDefaultFont(consoleDir);
 
@@ -497,47 +639,25 @@ int main(int argc, char** argv) {
 
     cpp << "const StrokePoint kStrokePoints[] = {\n";
     std::ostringstream fonts;
-    int pointTotal = 0;
-    for (const StrokeFontSpec& spec : kStrokeFonts) {
-        const std::vector<HersheyGlyph> glyphs = parseJhf(hersheyDir / (std::string(spec.face) + ".jhf"));
-        const double yScale = double(spec.capHeight) / kHersheyCapHeight;
-        const double xScale = yScale * spec.widthPercent / 100.0;
-        fonts << "    {\"" << spec.bgiName << "\", \"" << spec.face << "\", " << spec.capHeight << ", "
-              << spec.textHeight << ", {\n";
-        // The files hold the ASCII characters from the space on; their last
-        // record (after the tilde) is a symbol of each face's own choosing.
+    long pointTotal = 0;
+    for (int f = 0; f < 10; ++f) {
+        const BuiltFont built = buildStrokeFont(kStrokeFonts[f], periodFonts[size_t(f)], hersheyDir);
+        fonts << "    {\"" << built.spec->bgiName << "\", \"" << built.spec->face << "\", " << built.metrics->top << ", "
+              << built.metrics->descender << ", " << built.metrics->first << ", " << built.metrics->count << ", {\n";
         for (int c = 0; c < 256; ++c) {
-            const int index = c - 32;
-            if (c < 32 || c > 126 || index >= int(glyphs.size())) {
+            const auto& glyph = built.glyphs[size_t(c)];
+            if (!glyph) {
                 fonts << "        {0, 0, 0, false},\n";
                 continue;
             }
-            const HersheyGlyph& g = glyphs[size_t(index)];
-            const int first = pointTotal;
-            for (size_t k = 0; k < g.points.size(); ++k) {
-                const auto [hx, hy] = g.points[k];
-                if (hx == kPenUp) continue;
-                // A point starts a new stroke when it opens the glyph or follows a pen-up.
-                const bool penDown = k > 0 && g.points[k - 1].first != kPenUp;
-                const long x = std::lround((hx - g.left) * xScale * kSubunits);
-                const long y = std::lround((kHersheyBaseline - hy) * yScale * kSubunits);
-                cpp << "    {" << x << ", " << y << ", " << (penDown ? 1 : 0) << "},\n";
-                ++pointTotal;
-            }
-            // A record whose right edge is not right of its left edge gets the ink's
-            // width plus its left bearing on each side.
-            int right = g.right;
-            if (right <= g.left) {
-                int minX = INT_MAX, maxX = INT_MIN;
-                for (const auto& point : g.points) {
-                    if (point.first == kPenUp) continue;
-                    minX = std::min(minX, point.first);
-                    maxX = std::max(maxX, point.first);
+            const long first = pointTotal;
+            for (const fontgen::Polyline& stroke : *glyph)
+                for (size_t k = 0; k < stroke.size(); ++k) {
+                    cpp << "    {" << std::lround(stroke[k].x * kSubunits) << ", " << std::lround(stroke[k].y * kSubunits)
+                        << ", " << (k > 0 ? 1 : 0) << "},\n";
+                    ++pointTotal;
                 }
-                right = minX <= maxX ? maxX + (minX - g.left) : g.left;
-            }
-            const long width = std::lround((right - g.left) * xScale);
-            fonts << "        {" << first << ", " << pointTotal - first << ", " << width << ", true},\n";
+            fonts << "        {" << first << ", " << pointTotal - first << ", " << built.metrics->width(c) << ", true},\n";
         }
         fonts << "    }},\n";
     }
@@ -555,10 +675,11 @@ int main(int argc, char** argv) {
       << "constexpr int kSubunits = " << kSubunits << ";\n"
       << "struct StrokePoint {\n    int16_t x, y;\n    uint8_t penDown;\n};\n"
       << "// `width` is the advance in font units; characters the face lacks are not present.\n"
-      << "struct StrokeGlyph {\n    uint16_t firstPoint, pointCount;\n    uint8_t width;\n    bool present;\n};\n"
-      << "// capHeight and textHeight in font units, the size of the text at size 4.\n"
-      << "struct StrokeFont {\n    const char* bgiName;\n    const char* face;\n    int capHeight;\n"
-      << "    int textHeight;\n    StrokeGlyph glyphs[256];\n};\n\n"
+      << "struct StrokeGlyph {\n    uint32_t firstPoint;\n    uint16_t pointCount;\n    uint8_t width;\n    bool present;\n};\n"
+      << "// top: baseline to the top of a capital; descender: below the baseline (negative);\n"
+      << "// the font has the codes first to first + count - 1. All in font units.\n"
+      << "struct StrokeFont {\n    const char* bgiName;\n    const char* face;\n    int top;\n"
+      << "    int descender;\n    int first;\n    int count;\n    StrokeGlyph glyphs[256];\n};\n\n"
       << "extern const StrokePoint kStrokePoints[];\n"
       << "// Fonts 1 to 10 of the library (triplex ... bold) at index 0 to 9.\n"
       << "extern const StrokeFont kStrokeFonts[10];\n\n}  // namespace fontdata\n";

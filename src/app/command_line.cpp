@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/chr_files.h"
+#include "platform/settings.h"
+
 namespace app {
 
 const char* usageText() {
@@ -14,7 +17,9 @@ const char* usageText() {
            "  quorva --table IN.RIP DIR            load and leave QUORVA.DBF / QUORVA.DBT in DIR\n"
            "  quorva --replay EVENTS [--shot OUT.png] [FILE.RIP]\n"
            "  quorva --record EVENTS [FILE.RIP]\n"
-           "options: --scale N, --square-pixels, --help, --version\n";
+           "  quorva --fonts                       print where each stroked font comes from\n"
+           "options: --font-path DIR (the folder of .CHR font files, for every mode),\n"
+           "         --scale N, --square-pixels, --help, --version\n";
 }
 
 namespace {
@@ -29,6 +34,7 @@ constexpr ModeFlag kModeFlags[] = {
     {"--render", Mode::Render, 2, 2},   {"--list", Mode::List, 1, 1},
     {"--convert", Mode::Convert, 2, 2}, {"--table", Mode::Table, 2, 2},
     {"--replay", Mode::Replay, 0, 1},   {"--record", Mode::Record, 0, 1},
+    {"--fonts", Mode::Fonts, 0, 0},
 };
 
 bool parseScale(const std::string& text, int* scale) {
@@ -76,6 +82,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
             }
             continue;
         }
+        if (arg == "--font-path") {
+            const std::string* v = needValue("a folder");
+            if (!v) return false;
+            cl.fontPath = *v;
+            continue;
+        }
         if (arg == "--shot") {
             const std::string* v = needValue("a PNG file name");
             if (!v) return false;
@@ -86,7 +98,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
         for (const ModeFlag& flag : kModeFlags) {
             if (arg != flag.flag) continue;
             if (modeFlag) {
-                *error = "only one of --render, --list, --convert, --table, --replay, --record";
+                *error = "only one of --render, --list, --convert, --table, --replay, --record, --fonts";
                 return false;
             }
             modeFlag = &flag;
@@ -119,6 +131,15 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
     return true;
 }
 
+int runFonts() {
+    for (int font = 1; font <= 10; ++font) {
+        const bgi::fonts::FaceOrigin& origin = bgi::fonts::faceOrigin(font);
+        std::printf("%2d %-4s %-15s %s\n", font, bgi::fonts::fontFileName(font), bgi::fonts::fontDescription(font),
+                    origin.builtIn ? "built in" : origin.path.c_str());
+    }
+    return 0;
+}
+
 int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
@@ -127,7 +148,11 @@ int runCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "quorva: %s\n%s", error.c_str(), usageText());
         return 2;
     }
+    if (cl.mode != Mode::Help && cl.mode != Mode::Version)
+        bgi::fonts::useFontFolder(cl.fontPath.value_or(settings::fontFolder()));
     switch (cl.mode) {
+        case Mode::Fonts:
+            return runFonts();
         case Mode::Help:
             std::fputs(usageText(), stdout);
             return 0;

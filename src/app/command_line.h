@@ -1,18 +1,20 @@
 // The program's command line: the editor, the batch modes, replay and record.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-enum class Mode { Editor, Render, List, Convert, Table, Replay, Record, Help, Version };
+enum class Mode { Editor, Render, List, Convert, Table, Replay, Record, Fonts, Help, Version };
 
 struct CommandLine {
     Mode mode = Mode::Editor;
     std::vector<std::string> files;  // positional arguments of the mode
     std::string eventsPath;          // --replay / --record
     std::string shotPath;            // --shot
+    std::optional<std::string> fontPath;  // --font-path, else the FONTPATH setting
     int scale = 2;
     bool squarePixels = false;
 };
@@ -28,5 +30,7 @@ int runRender(const std::string& ripPath, const std::string& pngPath);
 int runList(const std::string& ripPath);
 int runConvert(const std::string& inPath, const std::string& outPath);
 int runTable(const std::string& ripPath, const std::string& dir);
+// Prints where each stroked font comes from.
+int runFonts();
 
 }  // namespace app

@@ -72,6 +72,7 @@ std::string ripFolder() { return folderValue("RIPPATH", Pick::Last); }
 std::string iconFolderFirst() { return folderValue("ICONPATH", Pick::First); }
 std::string iconFolderLast() { return folderValue("ICONPATH", Pick::Last); }
 std::string buttonFolder() { return folderValue("BUTTONPATH", Pick::Last); }
+std::string fontFolder() { return folderValue("FONTPATH", Pick::Last); }
 
 bool backupOn() {
     bool on = false;

@@ -17,6 +17,7 @@ std::string ripFolder();             // the last RIPPATH line
 std::string iconFolderFirst();       // the first ICONPATH line (icon loader, button renderer)
 std::string iconFolderLast();        // the last ICONPATH line (icon load and paste)
 std::string buttonFolder();          // the last BUTTONPATH line
+std::string fontFolder();            // the last FONTPATH line (the user's .CHR font files)
 
 // BACKUP: on when any line holding "BACKUP" has "Y" as its eighth character.
 bool backupOn();

@@ -9,6 +9,7 @@
 #include "font_data.h"
 #include "platform/bgi_state.h"
 #include "platform/ega_adapter.h"
+#include "platform/stroke_faces.h"
 #include "platform/text_settings.h"
 
 namespace bgi {
@@ -30,7 +31,8 @@ int widthOf(const TextSettings& s, const unsigned char* text, size_t length) {
 
 int heightOf(const TextSettings& s) {
     if (s.font == DEFAULT_FONT) return 8 * detail::bitmapScale(s);
-    return detail::strokeScaleY(s).apply(fontdata::kStrokeFonts[s.font - 1].textHeight);
+    const fonts::StrokeFace& face = fonts::strokeFace(s.font);
+    return detail::strokeScaleY(s).apply(face.top - face.descender);
 }
 
 // Top-left corner of the text box on screen (viewport-relative) for an anchor at
@@ -91,7 +93,7 @@ void drawBitmapText(const TextSettings& s, const Box& box, const unsigned char* 
 // zero like the library's integer arithmetic; this keeps the gap above the
 // capitals at textheight minus the truncated capital height.
 int scaledPixels(int subunits, const detail::Ratio& r) {
-    return int(long(subunits) * r.num / (long(r.den) * fontdata::kSubunits));
+    return int(long(subunits) * r.num / (long(r.den) * fonts::kSubunits));
 }
 
 // The stroked fonts: one-pixel strokes clipped pixel by pixel. Glyph point (gx, gy)
@@ -100,15 +102,15 @@ int scaledPixels(int subunits, const detail::Ratio& r) {
 // box top by textheight minus the capital height.
 void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* text, size_t length,
                     int colour) {
-    const fontdata::StrokeFont& font = fontdata::kStrokeFonts[s.font - 1];
+    const fonts::StrokeFace& face = fonts::strokeFace(s.font);
     const detail::Ratio sx = detail::strokeScaleX(s), sy = detail::strokeScaleY(s);
     long advance = 0;
     for (size_t i = 0; i < length; ++i) {
-        const fontdata::StrokeGlyph& g = font.glyphs[text[i]];
         const int along = sx.apply(advance);  // character origin along the text
         advance += detail::strokeAdvanceUnits(s.font, text[i]);
-        if (!g.present) continue;
-        auto toScreen = [&](const fontdata::StrokePoint& p, int& x, int& y) {
+        if (!face.has(text[i])) continue;
+        const fonts::StrokeGlyph& g = face.glyphs[text[i]];
+        auto toScreen = [&](const fonts::StrokePoint& p, int& x, int& y) {
             const int gx = along + scaledPixels(p.x, sx), gy = scaledPixels(p.y, sy);
             if (s.direction == HORIZ_DIR) {
                 x = box.left + gx;
@@ -120,7 +122,7 @@ void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* 
         };
         int lastX = 0, lastY = 0;
         for (int k = 0; k < g.pointCount; ++k) {
-            const fontdata::StrokePoint& p = fontdata::kStrokePoints[g.firstPoint + k];
+            const fonts::StrokePoint& p = face.points[g.firstPoint + k];
             int x, y;
             toScreen(p, x, y);
             if (p.penDown) detail::drawSolidLine(lastX, lastY, x, y, colour);

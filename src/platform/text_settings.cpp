@@ -1,13 +1,14 @@
 // Text style, justification and character size; font registration.
 #include "platform/text_settings.h"
 
-#include "font_data.h"
 #include "platform/bgi_state.h"
 #include "platform/ega_adapter.h"
+#include "platform/stroke_faces.h"
 
 namespace bgi {
 
-// The stroked fonts are built into the program; each token stands for one of them
+// The stroked fonts are built into the program (or read from the user's font
+// files at start-up, see font_files.h); each token stands for one of them
 // and registering it yields the font number.
 const int triplex_font_far = TRIPLEX_FONT;
 const int small_font_far = SMALL_FONT;
@@ -46,8 +47,8 @@ Ratio strokeScaleY(const TextSettings& s) {
 }
 
 int strokeAdvanceUnits(int font, unsigned char c) {
-    const fontdata::StrokeFont& f = fontdata::kStrokeFonts[font - 1];
-    return f.glyphs[c].present ? f.glyphs[c].width : f.glyphs[' '].width;
+    const fonts::StrokeFace& face = fonts::strokeFace(font);
+    return face.glyphs[face.has(c) ? c : ' '].width;
 }
 
 }  // namespace detail

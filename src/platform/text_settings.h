@@ -31,7 +31,7 @@ Ratio strokeScaleX(const TextSettings& s);
 Ratio strokeScaleY(const TextSettings& s);
 
 // Advance of one code page 437 character in font units of stroked font `font`
-// (1..10). Characters the face lacks advance like a space.
+// (1..10). Characters outside the font advance like a space.
 int strokeAdvanceUnits(int font, unsigned char c);
 
 }  // namespace bgi::detail

@@ -34,6 +34,9 @@ bool hasDot(const std::string& name) { return name.find('.') != std::string::npo
 
 std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
+// DOS ignored blanks at the end of a file name; menus pad icon names with them.
+std::string withoutTrailingBlanks(const std::string& name) { return name.substr(0, name.find_last_not_of(' ') + 1); }
+
 }  // namespace
 
 bool isPlainIconName(const std::string& name) {
@@ -42,7 +45,8 @@ bool isPlainIconName(const std::string& name) {
     return name.find("..") == std::string::npos;
 }
 
-std::optional<std::string> findLoadIconFile(const std::string& name) {
+std::optional<std::string> findLoadIconFile(const std::string& given) {
+    const std::string name = withoutTrailingBlanks(given);
     if (!isPlainIconName(name)) return std::nullopt;
     if (auto found = existingFile(name)) return found;
     const auto folder = iconFolder();
@@ -51,7 +55,8 @@ std::optional<std::string> findLoadIconFile(const std::string& name) {
     return existingFile(*folder + name + ".ICN");
 }
 
-std::optional<std::string> findButtonIconFile(const std::string& name) {
+std::optional<std::string> findButtonIconFile(const std::string& given) {
+    const std::string name = withoutTrailingBlanks(given);
     if (!isPlainIconName(name)) return std::nullopt;
     const std::string fileName = hasDot(name) ? name : name + ".ICN";
     if (auto found = existingFile(fileName)) return found;

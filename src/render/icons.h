@@ -9,6 +9,7 @@
 
 namespace render {
 
+// Blanks at the end of a name are ignored, as DOS ignored them.
 // A name taken from a scene names a file in the current or the icon folder only:
 // a folder part or ".." makes it unusable.
 bool isPlainIconName(const std::string& name);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/chr_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -126,6 +127,41 @@ TEST(BatchModes, TableIsReadByDbfreadWithTheSameRecordsAsList) {
     for (size_t at = 0; at < peer.out.size(); at = peer.out.find('\n', at) + 1)
         descriptions += peer.out.substr(at, peer.out.find('|', at) - at) + "\n";
     EXPECT_EQ(descriptions, run(folder.path(), quorva("--list scene.rip")).out);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's font files: FONTPATH in QUORVA.DAT or --font-path (which wins) name
+// the folder; --fonts tells where each font comes from, and --render draws with it.
+TEST(BatchModes, FontFilesFromTheSettingOrTheCommandLine) {
+    TempFolder folder;
+    bgi::fonts::StrokeFace stand_in = bgi::fonts::builtInFace(4);  // gothic strokes in the triplex file
+    stand_in.name = "TRIP";
+    folder.write("chr/Trip.chr", bgi::fonts::writeChrFont(stand_in));
+    folder.write("other/LITT.CHR", bgi::fonts::writeChrFont(bgi::fonts::builtInFace(2)));
+    folder.write("QUORVA.DAT", "FONTPATH chr\r\n");
+
+    const ProgramRun fonts = run(folder.path(), quorva("--fonts"));
+    EXPECT_EQ(fonts.exitCode, 0) << fonts.err;
+    EXPECT_NE(fonts.out.find(" 1 TRIP triplex         chr/Trip.chr\n"), std::string::npos) << fonts.out;
+    EXPECT_NE(fonts.out.find(" 2 LITT small           built in\n"), std::string::npos) << fonts.out;
+    EXPECT_NE(fonts.out.find("10 BOLD bold            built in\n"), std::string::npos) << fonts.out;
+
+    const ProgramRun other = run(folder.path(), quorva("--font-path other --fonts"));
+    EXPECT_NE(other.out.find(" 1 TRIP triplex         built in\n"), std::string::npos) << other.out;
+    EXPECT_NE(other.out.find(" 2 LITT small           other/LITT.CHR\n"), std::string::npos) << other.out;
+
+    // The triplex text of a scene draws with the file's strokes.
+    folder.write("text.rip", "!|Y01000400|@0A0AQuorva|\r\n");
+    ASSERT_EQ(run(folder.path(), quorva("--render text.rip file.png")).exitCode, 0);
+    ASSERT_EQ(run(folder.path(), quorva("--font-path other --render text.rip own.png")).exitCode, 0);
+    folder.write("QUORVA.DAT", "FONTPATH gothic\r\n");
+    folder.write("gothic/TRIP.CHR", bgi::fonts::writeChrFont(bgi::fonts::builtInFace(4)));
+    ASSERT_EQ(run(folder.path(), quorva("--render text.rip gothic.png")).exitCode, 0);
+    EXPECT_NE(readBytes(folder.file("file.png")), readBytes(folder.file("own.png")));
+    EXPECT_EQ(readBytes(folder.file("file.png")), readBytes(folder.file("gothic.png")));
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ TEST(CommandLine, ParsesModesAndRejectsUsageErrors) {
         {{"--scale", "3", "--square-pixels", "x.rip"}, true, app::Mode::Editor, 1},
         {{"--scale", "zero"}, false, app::Mode::Editor, 0},
         {{"--version"}, true, app::Mode::Version, 0},
+        {{"--fonts"}, true, app::Mode::Fonts, 0},
+        {{"--fonts", "a.rip"}, false, app::Mode::Fonts, 0},
+        {{"--font-path", "fonts", "--render", "a.rip", "a.png"}, true, app::Mode::Render, 2},
+        {{"--font-path"}, false, app::Mode::Editor, 0},
     };
     for (const ParseCase& c : cases) {
         app::CommandLine cl;

@@ -104,12 +104,12 @@ TEST_F(TextMetrics, UserCharSizeScalesEachAxisOnItsOwn) {
     EXPECT_EQ(textheight("ab"), 8);
 }
 
-// Characters a stroked face lacks (code page 437 above 126, controls) draw
+// Characters outside a stroked font (the controls below its first code) draw
 // nothing and advance like a space.
 TEST_F(TextMetrics, MissingStrokedCharactersAdvanceLikeASpace) {
     settextstyle(COMPLEX_FONT, HORIZ_DIR, 4);
-    EXPECT_EQ(textwidth("A\x82\x01\xC9Z"), textwidth("A   Z"));
-    outtextxy(50, 100, "A\x82\x01\xC9Z");
+    EXPECT_EQ(textwidth("A\x1F\x01\x02Z"), textwidth("A   Z"));
+    outtextxy(50, 100, "A\x1F\x01\x02Z");
     const std::string withMissing = graphics_test::pixelArt(40, 80, 300, 160);
     cleardevice();
     outtextxy(50, 100, "A   Z");

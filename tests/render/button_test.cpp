@@ -120,6 +120,17 @@ TEST_F(ButtonTest, IconFaceTakesItsSizeFromTheIcon) {
     EXPECT_EQ(countColour(200, 100, 305, 205, 8), 0);
 }
 
+// Menus pad icon names to 12 characters; DOS ignored the blanks at the end.
+TEST_F(ButtonTest, PaddedIconNameFindsTheIcon) {
+    folder_.write("email.icn", testing_support::solidIcon(32, 20, bgi::GREEN));
+    for (const char* text : {"email.icn   <>Message areas", "email       <>Message areas"}) {
+        bgi::cleardevice();
+        drawButton(100, 50, 300, 200, 0, 0, text);
+        EXPECT_EQ(pixel(102, 52), bgi::GREEN) << text;
+        EXPECT_EQ(pixel(131, 69), bgi::GREEN) << text;
+    }
+}
+
 TEST_F(ButtonTest, MissingIconDrawsItsNameInABox) {
     bgi::setcolor(bgi::LIGHTCYAN);
     drawButton(100, 50, 300, 200, 0, 0, "NOPE<><>");

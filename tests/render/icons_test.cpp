@@ -54,6 +54,8 @@ const std::vector<LookupCase> kCases = {
     {"BackslashFolderPartIsRefused", Lookup::Button, "icons\\STAR", {"icons/STAR.ICN"}, nullptr,
      nullptr},
     {"ParentFolderIsRefused", Lookup::Button, "..STAR", {"..STAR.ICN"}, nullptr, nullptr},
+    {"TrailingBlanksAreIgnored", Lookup::LoadIcon, "STAR.ICN    ", {"icons/STAR.ICN"}, "ICONPATH icons\n",
+     "icons/STAR.ICN"},
 };
 
 class IconLookupTest : public ::testing::TestWithParam<LookupCase> {
