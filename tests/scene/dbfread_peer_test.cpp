@@ -1,37 +1,16 @@
 // Another reader of dBASE III files, Debian's python3-dbfread, reads our table.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "dbfread.h"
 #include "scene_fixture.h"
 
 namespace {
 
-std::string runAndCapture(const std::string& command) {
-    std::string out;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-        if (pclose(pipe) != 0) out += "[exit status not 0]\n";
-    }
-    return out;
-}
-
-// The first python3 that has dbfread (the Debian one may not be first on PATH).
-std::string pythonWithDbfread() {
-    for (const char* python : {"/usr/bin/python3", "python3"}) {
-        if (std::system((std::string(python) + " -c 'import dbfread' >/dev/null 2>&1").c_str()) == 0) return python;
-    }
-    return {};
-}
-
 std::string quoted(const std::string& s) { return s.empty() ? "null" : "\"" + s + "\""; }
 
-// One JSON line per record as the script below prints it: the 19 values in
+// One JSON line per record as dbfread::readTable prints it: the 19 values in
 // field order, blanks stripped from character fields as dbfread does.
 std::string recordLine(const std::string& fcode, std::initializer_list<std::string> parms, const std::string& descrip,
                        const std::string& memo) {
@@ -43,7 +22,7 @@ std::string recordLine(const std::string& fcode, std::initializer_list<std::stri
 }
 
 TEST_F(SceneTableTest, DbfreadReadsTheSchemaAndTheRecords) {
-    const std::string python = pythonWithDbfread();
+    const std::string python = dbfread::python();
     if (python.empty()) GTEST_SKIP() << "python3 with dbfread (python3-dbfread) is not installed";
 
     ASSERT_EQ(store(18, "L", {"00", "00", "HR", "9P"}), 1);
@@ -60,13 +39,7 @@ TEST_F(SceneTableTest, DbfreadReadsTheSchemaAndTheRecords) {
     ASSERT_TRUE(scene::markDeleted(4));
     ASSERT_TRUE(scene::packTable());
 
-    const std::string script = folder.file("read.py");
-    std::ofstream(script) << "import dbfread, json, sys\n"
-                             "t = dbfread.DBF(sys.argv[1], char_decode_errors='strict')\n"
-                             "print(t.header.dbversion, t.header.numrecords, t.header.headerlen, t.header.recordlen)\n"
-                             "for f in t.fields: print(f.name, f.type, f.length, f.decimal_count)\n"
-                             "for r in t: print(json.dumps(list(r.values())))\n";
-    std::string out = runAndCapture(python + " " + script + " " + scene::tableFilePath() + " 2>&1");
+    const std::string out = dbfread::readTable(python, scene::tableFilePath(), folder.path());
 
     std::string expected = "131 4 641 112\n";
     const int widths[19] = {2, 8, 4, 2, 4, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 6, 2, 50, 10};
