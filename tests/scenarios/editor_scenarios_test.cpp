@@ -92,7 +92,7 @@ TEST_F(EditorScenario, ASecondEditorInTheSameFolderExitsAndLeavesTheFirstOnesTab
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(recordCount(), 5) << "the first editor did not load its scene";
 
-    ProgramResult second = replay("exit_with_alt_x.events");
+    ProgramResult second = replayOverLeftTable("exit_with_alt_x.events");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.err.find("already editing"), std::string::npos) << second.err;
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
