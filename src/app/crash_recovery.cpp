@@ -39,6 +39,13 @@ bool present(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Only a plain file can be a table left behind; anything else under the name is
+// no scene to offer (and the table library refuses to open it).
+bool tableLeft() {
+    struct stat st {};
+    return ::lstat(scene::tableFilePath().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Moves the table files aside. A missing memo file is no failure; anything
 // else leaves the reason in `failure`.
 bool setAside(std::string* failure) {
@@ -53,9 +60,9 @@ bool setAside(std::string* failure) {
 }
 
 bool reopen(std::string* failure) {
-    dbase::forgetLastError();
+    dbase::forgetErrors();
     if (scene::openTable()) return true;
-    *failure = "the scene could not be recovered: " + dbase::lastError();
+    *failure = "the scene could not be recovered: " + dbase::firstError();
     return false;
 }
 
@@ -76,7 +83,7 @@ Recovery showRecovered() {
 }  // namespace
 
 Recovery offerRecovery() {
-    if (!present(scene::tableFilePath())) return Recovery::NothingFound;
+    if (!tableLeft()) return Recovery::NothingFound;
     std::string failure;
     if (askToRecover()) {
         if (reopen(&failure)) return showRecovered();

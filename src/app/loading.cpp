@@ -119,18 +119,18 @@ bool readRipIntoTable(const std::string& path, rip::ReadProgress* progress, std:
         return false;
     }
     errno = 0;
-    dbase::forgetLastError();
+    dbase::forgetErrors();
     bool read = rip::readRipFile(file, progress);
     const int readError = errno;
     const bool unreadable = std::ferror(file);
     std::fclose(file);
     if (!read) {
         if (unreadable) *failure = std::strerror(readError ? readError : EIO);
-        else *failure = "the scene table could not be made: " + dbase::lastError();
+        else *failure = "no scene table: " + dbase::firstError();
         return false;
     }
     if (scene::openTable()) return true;
-    *failure = "the scene table could not be opened: " + dbase::lastError();
+    *failure = "scene table unreadable: " + dbase::firstError();
     return false;
 }
 

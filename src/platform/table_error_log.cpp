@@ -15,7 +15,7 @@ std::string& logPath() {
     return path;
 }
 
-std::string& lastErrorText() {
+std::string& firstErrorText() {
     static std::string text;
     return text;
 }
@@ -35,11 +35,11 @@ void setErrorLog(const std::string& path) {
 
 const std::string& errorLogPath() { return logPath(); }
 
-const std::string& lastError() { return lastErrorText(); }
-void forgetLastError() { lastErrorText().clear(); }
+const std::string& firstError() { return firstErrorText(); }
+void forgetErrors() { firstErrorText().clear(); }
 
 void logError(const std::string& operation, const std::string& file, const std::string& reason) {
-    lastErrorText() = file + ": " + reason;
+    if (firstErrorText().empty()) firstErrorText() = file + ": " + reason;
     if (logPath().empty()) return;
     // Appended to in place (a log keeps what it had); a link planted at the
     // name is not followed.

@@ -14,10 +14,10 @@ const std::string& errorLogPath();
 // Appends "YYYY-MM-DD HH:MM:SS operation file: reason".
 void logError(const std::string& operation, const std::string& file, const std::string& reason);
 
-// "file: reason" of the last error logged (kept with logging off too), so a
-// caller that must tell the user why a table operation failed can; empty after
-// forgetLastError.
-const std::string& lastError();
-void forgetLastError();
+// "file: reason" of the first error logged since forgetErrors (kept with
+// logging off too): the cause rather than what failed after it, so a caller
+// that must tell the user why a table operation failed can.
+const std::string& firstError();
+void forgetErrors();
 
 }  // namespace dbase
