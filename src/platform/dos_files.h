@@ -22,6 +22,8 @@ std::string resolvePath(const std::string& name);
 bool exists(const std::string& name);
 // Length in bytes of a regular file, -1 when there is none.
 int64_t fileLength(const std::string& name);
+// The bytes of a regular file; anything else under the name (a folder, a FIFO
+// or a device, which could wait for ever) is refused. False with errno set.
 bool readFileBytes(const std::string& name, std::string* bytes);
 // A file read as DOS text: carriage returns dropped, a Ctrl-Z ends it.
 bool readTextFile(const std::string& name, std::string* text);

@@ -1,10 +1,5 @@
 #include "platform/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -44,16 +39,7 @@ int& holdDepth() {
 // every reader of a setting wait for ever.
 std::string settingsBytes() {
     std::string bytes;
-    int fd = ::open(dos::resolvePath(kSettingsFileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        char buffer[1 << 16];
-        ssize_t got;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-            if (got > 0) bytes.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
+    if (!dos::readFileBytes(kSettingsFileName, &bytes)) bytes.clear();
     return bytes;
 }
 
