@@ -1,5 +1,7 @@
 // The batch modes --list, --convert and --table: a scene loaded through a
 // private scene table, with no user interface.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,8 +10,10 @@
 
 #include "app/batch_support.h"
 #include "app/command_line.h"
+#include "app/loading.h"
 #include "platform/dos_files.h"
-#include "rip/rip_reader.h"
+#include "platform/printable_text.h"
+#include "platform/safe_write.h"
 #include "rip/rip_save.h"
 #include "scene/command_record.h"
 
@@ -21,29 +25,28 @@ namespace {
 // error and returns false when the file cannot be read.
 bool loadScene(const std::string& ripPath, const PrivateTable& table) {
     if (!table.made()) {
-        failWith(ripPath, "no temporary folder for the scene table");
+        failWith(ripPath, table.failure());
         return false;
     }
-    std::FILE* file = std::fopen(dos::resolvePath(ripPath).c_str(), "rb");
-    if (!file) {
-        failWith(ripPath, std::strerror(errno));
+    std::string failure;
+    if (readRipIntoTable(dos::resolvePath(ripPath), nullptr, &failure)) return true;
+    failWith(ripPath, failure);
+    return false;
+}
+
+// The private table's file, copied into a replacement of the same file in dir.
+bool stageTableFile(const std::string& file, const std::string& dir, safe_write::ReplacementFile* copy,
+                    safe_write::WriteFailure* failure) {
+    std::string bytes;
+    if (!dos::readFileBytes(file, &bytes)) {
+        failure->file = file;
+        failure->reason = std::strerror(errno ? errno : EIO);
         return false;
     }
-    errno = 0;
-    bool read = rip::readRipFile(file);
-    int readError = errno;
-    bool unreadable = std::ferror(file);
-    std::fclose(file);
-    if (!read) {
-        failWith(ripPath, unreadable ? std::strerror(readError ? readError : EIO)
-                                 : "the scene table could not be made");
-        return false;
-    }
-    if (!scene::openTable()) {
-        failWith(ripPath, "the scene table could not be opened");
-        return false;
-    }
-    return true;
+    std::string target = (std::filesystem::path(dir) / std::filesystem::path(file).filename()).string();
+    if (!copy->open(target, failure)) return false;
+    copy->write(bytes);
+    return copy->complete(failure);
 }
 
 std::string trimmedDescription() {
@@ -62,7 +65,7 @@ int runList(const std::string& ripPath) {
     for (int32_t n = 1; n <= count; ++n) {
         scene::clearRecord();
         scene::loadRecord(n);
-        std::string line = trimmedDescription() + '\n';
+        std::string line = printable::escaped(trimmedDescription()) + '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -71,29 +74,39 @@ int runList(const std::string& ripPath) {
 int runConvert(const std::string& inPath, const std::string& outPath) {
     PrivateTable table;
     if (!loadScene(inPath, table)) return 1;
-    switch (rip::writeRipFile(dos::resolvePath(outPath))) {
-        case rip::FileWrite::Done:
-            return 0;
-        case rip::FileWrite::CannotOpen:
-            return failWith(outPath, "cannot be opened for writing");
-        case rip::FileWrite::CannotWrite:
-            return failWith(outPath, "could not be written");
-    }
-    return 1;
+    std::string reason;
+    if (rip::writeRipFile(dos::resolvePath(outPath), {}, &reason) == rip::FileWrite::Done) return 0;
+    return failWith(outPath, reason);
 }
 
+// Either the old pair of table files stays in dir or the new pair replaces it,
+// and never while an editor works there.
 int runTable(const std::string& ripPath, const std::string& dir) {
-    PrivateTable table;
-    if (!loadScene(ripPath, table)) return 1;
-    scene::closeTable();
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return failWith(dir, "not a folder");
-    for (const std::string& file : {scene::tableFilePath(), scene::memoFilePath()}) {
-        std::filesystem::path target = std::filesystem::path(dir) / std::filesystem::path(file).filename();
-        std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) return failWith(target.string(), ec.message());
+    std::string lockError;
+    int lock = scene::lockFolder(dir, &lockError);
+    if (lock < 0) {
+        std::fprintf(stderr, "quorva: %s\n", lockError.c_str());
+        return 1;
     }
-    return 0;
+    int code = 0;
+    {
+        PrivateTable table;
+        if (!loadScene(ripPath, table)) {
+            code = 1;
+        } else {
+            scene::closeTable();
+            safe_write::ReplacementFile dbf, dbt;
+            safe_write::WriteFailure failure;
+            bool written = stageTableFile(scene::tableFilePath(), dir, &dbf, &failure) &&
+                           stageTableFile(scene::memoFilePath(), dir, &dbt, &failure) &&
+                           safe_write::commitTogether({&dbf, &dbt}, &failure);
+            if (!written) code = failWith(failure.file, failure.reason);
+        }
+    }
+    ::close(lock);
+    return code;
 }
 
 }  // namespace app

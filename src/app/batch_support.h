@@ -11,6 +11,7 @@ int failWith(const std::string& file, const std::string& reason);
 
 // A scene table in a temporary folder of its own, deleted with the folder at the
 // end, so a batch run never touches an editor's table in the current folder.
+// SIGINT, SIGTERM and SIGHUP delete the folder too before they end the run.
 class PrivateTable {
 public:
     PrivateTable();
@@ -19,12 +20,15 @@ public:
     PrivateTable& operator=(const PrivateTable&) = delete;
 
     bool made() const { return !folder_.empty(); }
+    // Why the folder could not be made (when !made()).
+    const std::string& failure() const { return failure_; }
     const std::string& folder() const { return folder_; }
     // Closes and deletes the table and its folder now (also on a fatal error).
     void remove();
 
 private:
     std::string folder_;
+    std::string failure_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
+#include "app/crash_recovery.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
 #include "platform/graphics.h"
@@ -57,13 +58,6 @@ int enterGraphicsMode() {
     return kind;
 }
 
-void startEmptyScene() {
-    scene::createTable();
-    scene::openTable();
-    render::resetRipDefaults();
-    bgi::cleardevice();
-}
-
 // Starts the host backend and the replay or the recording. Returns false with a
 // message when the events file cannot be used.
 bool startHost(const CommandLine& cl, std::string* error) {
@@ -113,7 +107,9 @@ int runEditor(const CommandLine& cl) {
     tools::resetToolSettings();
     scene::startTableLibrary(kTableLibraryFiles);
 
-    if (cl.files.size() == 1) {
+    if (offerRecovery() == Recovery::Recovered) {
+        // The recovered scene stays; a file named on the command line would replace it.
+    } else if (cl.files.size() == 1) {
         std::string name = cl.files[0];
         loadRipByName(name);
     } else {

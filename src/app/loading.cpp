@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "app/app_state.h"
@@ -10,6 +12,7 @@
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/settings.h"
+#include "platform/table_error_log.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "rip/rip_reader.h"
@@ -57,17 +60,26 @@ std::optional<std::string> findRipFile(std::string& name) {
     return openableFile(currentFileName);
 }
 
-void showNotFoundBox(std::string& name) {
-    toolkit::Painter& painter = toolkit::painter();
+// The box of a load that found nothing or could not read what it found: a
+// title, the name, the reason when there is one, and a key to go on.
+void showLoadProblemBox(const char* title, const std::string& name, const std::string& reason) {
+    // The box of old for a missing file; wider when there is a reason to show.
+    const int firstCol = reason.empty() ? 15 : 9, lastCol = 80 - firstCol;
+    const size_t widest = static_cast<size_t>(lastCol - firstCol - 3);
+    auto centred = [&](int row, std::string text) {
+        if (text.size() > widest) text = "..." + text.substr(text.size() - (widest - 3));
+        toolkit::painter().textAt(row, 40 - static_cast<int>(text.size()) / 2, 1, text);
+    };
+    const int lastRow = reason.empty() ? 14 : 15;
     toolkit::mouse().hide();
     drawScreenFrame();
     toolkit::screen().saveScreen();
-    painter.cellPanel(9, 15, 14, 65, {.bevel = true});
-    painter.textAt(10, 30, 1, "RIP file not located!");
-    painter.textAt(11, 40 - static_cast<int>(name.size()) / 2, 1, name);
-    painter.textAt(12, 28, 1, "Press any key to continue");
+    toolkit::painter().cellPanel(9, firstCol, lastRow, lastCol, {.bevel = true});
+    centred(10, title);
+    centred(11, name);
+    if (!reason.empty()) centred(12, reason);
+    centred(lastRow - 2, "Press any key to continue");
     toolkit::waitForKey();
-    name.clear();
     toolkit::screen().restoreScreen();
     toolkit::mouse().show();
 }
@@ -92,6 +104,36 @@ void textCentredAt(int y, const std::string& text) {
 }
 
 }  // namespace
+
+void startEmptyScene() {
+    scene::createTable();
+    scene::openTable();
+    render::resetRipDefaults();
+    bgi::cleardevice();
+    toolkit::mouse().show();
+}
+
+bool readRipIntoTable(const std::string& path, rip::ReadProgress* progress, std::string* failure) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *failure = std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    dbase::forgetErrors();
+    bool read = rip::readRipFile(file, progress);
+    const int readError = errno;
+    const bool unreadable = std::ferror(file);
+    std::fclose(file);
+    if (!read) {
+        if (unreadable) *failure = std::strerror(readError ? readError : EIO);
+        else *failure = "no scene table: " + dbase::firstError();
+        return false;
+    }
+    if (scene::openTable()) return true;
+    *failure = "scene table unreadable: " + dbase::firstError();
+    return false;
+}
 
 std::string gaugeScale() {
     std::string scale(1, '\xC7');
@@ -153,25 +195,28 @@ void chooseAndLoadRip() {
     loadRipByName(name);
 }
 
-int16_t loadRipByName(std::string& name) {
+int16_t loadRipByName(std::string& name, std::string* failure) {
     const std::optional<std::string> path = findRipFile(name);
     if (!path) {
-        showNotFoundBox(name);
-        scene::createTable();
-        scene::openTable();
-        render::resetRipDefaults();
-        bgi::cleardevice();
-        toolkit::mouse().show();
+        showLoadProblemBox("RIP file not located!", name, "");
+        name.clear();
+        startEmptyScene();
         return 0;
     }
     showLoadBox(currentFileName);
-    std::FILE* file = std::fopen(path->c_str(), "rb");
+    std::string reason;
     ScreenGauge gauge;
-    if (file) {
-        rip::readRipFile(file, &gauge);
-        std::fclose(file);
+    if (!readRipIntoTable(*path, &gauge, &reason)) {
+        showLoadProblemBox("RIP file could not be read!", currentFileName, reason);
+        if (failure) *failure = reason;
+        // Half a scene is no scene: the editor goes on with an empty one.
+        scene::closeTable();
+        scene::deleteTable();
+        scene::clearTrailer();
+        name.clear();
+        startEmptyScene();
+        return 0;
     }
-    scene::openTable();
     render::redrawScene(0);
     return -1;
 }

@@ -49,7 +49,7 @@ bool startGraphics(std::string* error) {
 
 int runRender(const std::string& ripPath, const std::string& pngPath) {
     PrivateTable table;
-    if (!table.made()) return failWith(ripPath, "no temporary folder for the scene table");
+    if (!table.made()) return failWith(ripPath, table.failure());
 
     std::string error;
     if (!startGraphics(&error)) return failWith(ripPath, error);
@@ -61,12 +61,13 @@ int runRender(const std::string& ripPath, const std::string& pngPath) {
     });
 
     std::string name = ripPath;
-    const bool loaded = loadRipByName(name) != 0;
+    std::string failure;
+    const bool loaded = loadRipByName(name, &failure) != 0;
     render::setFatalErrorReporter(nullptr);
     activeTable = nullptr;
     table.remove();
     host::stop();
-    if (!loaded) return failWith(ripPath, unreadableReason(ripPath));
+    if (!loaded) return failWith(ripPath, failure.empty() ? unreadableReason(ripPath) : failure);
     if (!ega::writePagePng(ega::visualPage(), pngPath, &error)) return failWith(pngPath, error);
     return 0;
 }

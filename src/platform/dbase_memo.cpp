@@ -197,7 +197,7 @@ bool createMemo(const std::string& path) {
     std::string header(kMemoBlockSize, '\0');
     header[0] = 1;  // next free block
     header[16] = static_cast<char>(kMemoVersion);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError(op, path, systemReason());
         return false;
@@ -211,7 +211,7 @@ bool createMemo(const std::string& path) {
 
 int openMemo(const std::string& path) {
     const char* op = "open memo";
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         logError(op, path, systemReason());
         return -1;

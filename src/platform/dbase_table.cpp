@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "platform/dbase_library.h"
+#include "platform/safe_write.h"
 #include "platform/table_error_log.h"
 
 namespace dbase {
@@ -268,7 +269,7 @@ bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) 
     }
     std::string bytes = headerBytes(fields, recordLength);
     bytes.push_back(static_cast<char>(kEndOfFile));
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError(op, path, systemReason());
         return false;
@@ -282,7 +283,7 @@ bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) 
 
 int openTable(const std::string& path) {
     const char* op = "open table";
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         logError(op, path, systemReason());
         return -1;
@@ -477,18 +478,20 @@ bool replaceRecords(Table* table, const std::string& records, uint32_t count, co
     file.push_back(static_cast<char>(kEndOfFile));
     fillDateAndCount(reinterpret_cast<unsigned char*>(file.data()) + 1, count);
 
-    std::string temporary = table->path() + ".pack";
-    int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError(op, temporary, systemReason());
+    // Built beside the table and renamed over it, so the table is whole at
+    // every moment.
+    safe_write::ReplacementFile packedFile;
+    safe_write::WriteFailure failure;
+    if (!packedFile.open(table->path(), &failure)) {
+        logError(op, table->path(), failure.reason);
         return false;
     }
-    if (!writeAt(fd, file.data(), file.size(), 0) || ::rename(temporary.c_str(), table->path().c_str()) != 0) {
-        logError(op, table->path(), "writing: " + systemReason());
-        ::close(fd);
-        ::unlink(temporary.c_str());
+    packedFile.write(file);
+    if (!packedFile.commit(&failure)) {
+        logError(op, table->path(), "writing: " + failure.reason);
         return false;
     }
+    int fd = packedFile.releaseDescriptor();
     table->replaceDescriptor(fd);
     table->records = records;
     table->count = table->written = count;

@@ -15,8 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <thread>
 
 namespace dos {
@@ -97,13 +96,30 @@ int64_t fileLength(const std::string& name) {
 }
 
 bool readFileBytes(const std::string& name, std::string* bytes) {
-    std::string path = resolvePath(name);
+    // Opened without waiting, so a FIFO under the name cannot hang the open.
+    int fd = ::open(resolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+    bytes->clear();
+    char buffer[1 << 16];
+    while (ok) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes->append(buffer, static_cast<size_t>(got));
+    }
+    int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return ok;
 }
 
 std::string dosText(std::string_view bytes) {
@@ -259,16 +275,28 @@ bool PrinterPort::open(const std::string& configuredPath, std::string* error) {
     return openDevice(configuredPath, error);
 }
 
+namespace {
+
+// A configured path that names no device (nothing there yet, or a plain file)
+// is a print file.
+bool isPrintFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 bool PrinterPort::openDevice(const std::string& configuredPath, std::string* error) {
     std::vector<std::string> candidates;
     if (!configuredPath.empty()) candidates.push_back(resolvePath(configuredPath));
     else candidates = {"/dev/usb/lp0", "/dev/lp0"};
+    if (!configuredPath.empty() && isPrintFile(candidates[0])) return openPrintFile(candidates[0], error);
     std::string reasons;
     for (const std::string& path : candidates) {
         // Opened and written without waiting, so a printer that is off gives a
         // message, not a hang.
-        int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (configuredPath.empty() ? 0 : O_CREAT | O_APPEND);
-        int fd = ::open(path.c_str(), flags, 0644);
+        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             reasons += (reasons.empty() ? "" : ", ") + path + ": " + std::strerror(errno);
             continue;
@@ -279,6 +307,21 @@ bool PrinterPort::openDevice(const std::string& configuredPath, std::string* err
     }
     if (error) *error = "no printer (" + reasons + ")";
     return false;
+}
+
+// The page is added to a copy of the file, which replaces it when the page is
+// done: an interrupted print leaves the file as it was.
+bool PrinterPort::openPrintFile(const std::string& path, std::string* error) {
+    auto file = std::make_unique<safe_write::ReplacementFile>();
+    safe_write::WriteFailure failure;
+    if (!file->open(path, &failure, safe_write::Start::WithOldContents)) {
+        if (error) *error = "no printer (" + failure.text() + ")";
+        return false;
+    }
+    fd_ = file->descriptor();
+    path_ = path;
+    printFile_ = std::move(file);
+    return true;
 }
 
 bool PrinterPort::startCommand(const std::string& command, std::string* error) {
@@ -350,7 +393,10 @@ bool PrinterPort::waitForCommand() {
 }
 
 bool PrinterPort::close() {
-    bool closed = fd_ < 0 || ::close(fd_) == 0;
+    bool closed = true;
+    if (printFile_) closed = !failed_ && printFile_->commit(nullptr);
+    else closed = fd_ < 0 || ::close(fd_) == 0;
+    printFile_.reset();
     fd_ = -1;
     if (command_ > 0) closed = waitForCommand() && closed;
     command_ = -1;

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/safe_write.h"
 
 namespace dos {
 
@@ -19,6 +22,8 @@ std::string resolvePath(const std::string& name);
 bool exists(const std::string& name);
 // Length in bytes of a regular file, -1 when there is none.
 int64_t fileLength(const std::string& name);
+// The bytes of a regular file; anything else under the name (a folder, a FIFO
+// or a device, which could wait for ever) is refused. False with errno set.
 bool readFileBytes(const std::string& name, std::string* bytes);
 // A file read as DOS text: carriage returns dropped, a Ctrl-Z ends it.
 bool readTextFile(const std::string& name, std::string* text);
@@ -65,20 +70,23 @@ public:
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
 
-    // A configured path that is a plain file is appended to (printing to a file);
+    // A configured path that is a plain file (or nothing yet) is appended to
+    // (printing to a file), through a copy that replaces it at close;
     // "|command" runs the command with /bin/sh -c, fed through its standard input.
     bool open(const std::string& configuredPath, std::string* error);
     // False on a write error or when the printer took no byte for the stall
     // limit; every later write then fails too.
     bool write(std::string_view bytes);
     // Waits for a command to end (killed when it is still running after the
-    // stall limit). False when the command did not exit with status 0.
+    // stall limit), or puts a print file in place. False when the command did
+    // not exit with status 0 or the file could not be written.
     bool close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
 
 private:
     bool openDevice(const std::string& configuredPath, std::string* error);
+    bool openPrintFile(const std::string& path, std::string* error);
     bool startCommand(const std::string& command, std::string* error);
     bool waitForCommand();
 
@@ -87,6 +95,7 @@ private:
     int command_ = -1;  // process id of a "|command" printer
     bool failed_ = false;
     std::string path_;
+    std::unique_ptr<safe_write::ReplacementFile> printFile_;  // printing to a file
 };
 
 }  // namespace dos

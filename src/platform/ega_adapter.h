@@ -46,8 +46,8 @@ uint64_t changeCount();
 void noteChange();
 
 // Writes a page as a 640 x 350 8-bit indexed PNG: pixel value = colour number,
-// palette = the current RGB of each colour number. Returns false and fills
-// `error` on failure.
+// palette = the current RGB of each colour number. Returns false and gives the
+// reason in `error` on failure.
 bool writePagePng(int page, const std::string& path, std::string* error);
 
 }  // namespace ega

@@ -1,11 +1,11 @@
-// Screenshots: a page as a 640 x 350 8-bit indexed PNG through libpng.
+// Screenshots: a page as a 640 x 350 8-bit indexed PNG through libpng, written
+// through a temporary beside the target.
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "platform/ega_adapter.h"
+#include "platform/safe_write.h"
 
 namespace ega {
 
@@ -23,8 +23,15 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+// The encoded PNG is collected in memory and written in one piece.
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
 // Kept apart from writePagePng so no C++ object with a destructor lives across setjmp.
-bool encode(FILE* file, int page, PngFailure* failure) {
+bool encode(std::string* bytes, int page, PngFailure* failure) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, onPngError, onPngWarning);
     if (!png) {
         failure->message = "cannot start libpng";
@@ -36,7 +43,7 @@ bool encode(FILE* file, int page, PngFailure* failure) {
         if (failure->message.empty()) failure->message = "cannot start libpng";
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, bytes, appendBytes, flushNothing);
     png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -55,29 +62,17 @@ bool encode(FILE* file, int page, PngFailure* failure) {
 
 }  // namespace
 
-// Written to a temporary name and renamed, so a failed write never leaves half a PNG
-// under the real name.
 bool writePagePng(int page, const std::string& path, std::string* error) {
     auto fail = [error](const std::string& message) {
         if (error) *error = message;
         return false;
     };
     if (page < 0 || page >= kPageCount) return fail("no such page");
-    const std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return fail(temporary + ": " + std::strerror(errno));
+    std::string bytes;
     PngFailure failure;
-    bool encoded = encode(file, page, &failure);
-    bool closed = std::fclose(file) == 0;
-    if (!encoded || !closed) {
-        std::remove(temporary.c_str());
-        return fail(path + ": " + (encoded ? std::string("write failed") : failure.message));
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string message = path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
-        return fail(message);
-    }
+    if (!encode(&bytes, page, &failure)) return fail(failure.message);
+    safe_write::WriteFailure written;
+    if (!safe_write::writeWholeFile(path, bytes, &written)) return fail(written.reason);
     return true;
 }
 

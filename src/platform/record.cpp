@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/key_table.h"
+#include "platform/safe_write.h"
 
 namespace record {
 
@@ -67,13 +68,24 @@ Recording recording;
 
 bool start(const std::string& path, std::string* error) {
     stop();
-    recording.file = std::fopen(path.c_str(), "w");
+    // A fresh file put in place at once (a link at the name is replaced, not
+    // followed); the steps are then added to it as they happen.
+    safe_write::ReplacementFile fresh;
+    safe_write::WriteFailure failure;
+    if (!fresh.open(path, &failure)) {
+        *error = failure.text();
+        return false;
+    }
+    fresh.write("# recorded by quorva --record\n");
+    if (!fresh.commit(&failure)) {
+        *error = failure.text();
+        return false;
+    }
+    recording.file = ::fdopen(fresh.releaseDescriptor(), "a");
     if (!recording.file) {
         *error = path + ": " + std::strerror(errno);
         return false;
     }
-    std::fputs("# recorded by quorva --record\n", recording.file);
-    std::fflush(recording.file);
     recording.recorder = std::make_unique<Recorder>([](const std::string& line) {
         // Flushed line by line, so a crash still leaves the steps that led to it.
         std::fprintf(recording.file, "%s\n", line.c_str());

@@ -13,6 +13,7 @@
 #include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/printable_text.h"
 
 namespace replay {
 
@@ -26,7 +27,8 @@ struct LineParser {
 
     bool fail(const std::string& message) {
         error->line = line;
-        error->message = message;
+        // The message quotes the offending text, which may hold any byte.
+        error->message = printable::escaped(message);
         return false;
     }
 };
@@ -194,7 +196,7 @@ bool Player::apply(const Event& e) {
         case Event::Kind::Shot: {
             std::string why;
             if (!ega::writePagePng(ega::visualPage(), e.path, &why)) {
-                error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + e.path +
+                error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + printable::escaped(e.path) +
                          ": " + why;
                 return false;
             }

@@ -1,5 +1,7 @@
 // QUORVA.DAT, the settings file in the current folder. It is read afresh by
-// every reader of a setting, so an edit takes effect at the next use.
+// every reader of a setting, so an edit takes effect at the next use; within a
+// Hold (a redraw with many icons) it is read once. Only a regular file counts:
+// anything else under the name is no settings file.
 #pragma once
 
 #include <optional>
@@ -9,6 +11,16 @@ namespace settings {
 
 // Name of the settings file (looked up without regard to case).
 constexpr const char* kSettingsFileName = "QUORVA.DAT";
+
+// While one lives, the settings file is read at the first use only and its
+// answers are kept; they are dropped when the last Hold ends.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
 
 // Folder values as read: the text from the value position to the end of the
 // line, its line feed turned into a backslash ("RIPPATH C:\RIP" -> "C:\RIP\").

@@ -1,5 +1,8 @@
 #include "platform/table_error_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +17,11 @@ std::string& logPath() {
 std::string& lastReason() {
     static std::string reason;
     return reason;
+}
+
+std::string& firstErrorText() {
+    static std::string text;
+    return text;
 }
 }  // namespace
 
@@ -32,12 +40,21 @@ void setErrorLog(const std::string& path) {
 const std::string& errorLogPath() { return logPath(); }
 
 const std::string& lastErrorReason() { return lastReason(); }
+const std::string& firstError() { return firstErrorText(); }
+void forgetErrors() { firstErrorText().clear(); }
 
 void logError(const std::string& operation, const std::string& file, const std::string& reason) {
     lastReason() = reason;
+    if (firstErrorText().empty()) firstErrorText() = file + ": " + reason;
     if (logPath().empty()) return;
-    std::FILE* log = std::fopen(logPath().c_str(), "ab");
-    if (!log) return;  // nowhere to report it; errors are never shown
+    // Appended to in place (a log keeps what it had); a link planted at the
+    // name is not followed.
+    int fd = ::open(logPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::FILE* log = fd < 0 ? nullptr : ::fdopen(fd, "a");
+    if (!log) {
+        if (fd >= 0) ::close(fd);
+        return;  // nowhere to report it; errors are never shown
+    }
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -18,4 +18,10 @@ const std::string& lastErrorReason();
 // Appends "YYYY-MM-DD HH:MM:SS operation file: reason".
 void logError(const std::string& operation, const std::string& file, const std::string& reason);
 
+// "file: reason" of the first error logged since forgetErrors (kept with
+// logging off too): the cause rather than what failed after it, so a caller
+// that must tell the user why a table operation failed can.
+const std::string& firstError();
+void forgetErrors();
+
 }  // namespace dbase

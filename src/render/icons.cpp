@@ -1,8 +1,6 @@
 #include "render/icons.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
@@ -66,9 +64,9 @@ std::optional<std::string> findButtonIconFile(const std::string& given) {
 }
 
 std::vector<uint8_t> readIconFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!dos::readFileBytes(path, &bytes)) return {};
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 void drawIconNotFound(int x, int y, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
+#include "platform/settings.h"
 #include "render/drawing_state.h"
 #include "render/executors.h"
 #include "render/render_state.h"
@@ -53,6 +54,8 @@ void executeCurrentRecord() {
 }
 
 void redrawScene(int16_t step) {
+    // Icons and buttons look up their folders; the settings are read once per redraw.
+    settings::Hold heldSettings;
     RenderState& state = renderState();
     state.ripActive = true;
     const int32_t count = scene::recordCount();

@@ -1,13 +1,11 @@
 #include "rip/rip_save.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/dos_files.h"
+#include "platform/safe_write.h"
 #include "platform/settings.h"
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
@@ -15,63 +13,23 @@
 
 namespace rip {
 
-namespace {
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A file that exists but may not be written (read-only, a folder) cannot be
-// opened for writing, as on DOS; renaming over it would bypass that.
-bool targetRefusesWriting(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0;
-}
-
-// The mode of the file being replaced, or what a new file gets.
-mode_t modeForTarget(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
-
-FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPath) {
-    if (hostPath.empty() || targetRefusesWriting(hostPath)) return FileWrite::CannotOpen;
-    std::string temp = folderOf(hostPath) + ".quorva-save-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return FileWrite::CannotOpen;
-    ::fchmod(fd, modeForTarget(hostPath));
-
-    std::string bytes = writeRipText();
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        ::unlink(temp.c_str());
-        return FileWrite::CannotWrite;
-    }
+FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPath, std::string* reason) {
+    safe_write::ReplacementFile file;
+    safe_write::WriteFailure failure;
+    auto failed = [&]() {
+        if (reason) *reason = failure.reason;
+        return failure.stage == safe_write::WriteFailure::Stage::Open ? FileWrite::CannotOpen : FileWrite::CannotWrite;
+    };
+    if (!file.open(hostPath, &failure)) return failed();
+    file.write(writeRipText());
+    if (!file.complete(&failure)) return failed();
+    // The backup is taken only once the new file is complete; a rename replaces
+    // whatever is at the backup name without following it.
     bool backedUp = !backupPath.empty() && ::access(hostPath.c_str(), F_OK) == 0 &&
                     std::rename(hostPath.c_str(), backupPath.c_str()) == 0;
-    if (std::rename(temp.c_str(), hostPath.c_str()) != 0) {
+    if (!file.commit(&failure)) {
         if (backedUp) std::rename(backupPath.c_str(), hostPath.c_str());
-        ::unlink(temp.c_str());
-        return FileWrite::CannotWrite;
+        return failed();
     }
     return FileWrite::Done;
 }

@@ -84,6 +84,10 @@ std::string memoFilePath();   // .../QUORVA.DBT
 // lockTableFolder fails (with a one-line message) while another process holds it.
 bool lockTableFolder(std::string* error);
 void unlockTableFolder();
+// The same lock on any folder (for a batch run that writes a table there): the
+// locked descriptor, to be closed to let go; -1 with a one-line message while
+// an editor holds the folder or it cannot be opened.
+int lockFolder(const std::string& folder, std::string* error);
 
 // The table library's error log (QUORVA.ERR) and start / stop.
 void setErrorLog(const std::string& path);

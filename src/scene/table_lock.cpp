@@ -26,12 +26,33 @@ pid_t& lockOwner() {
     return pid;
 }
 
-std::string shownFolder() {
+std::string shownFolder(const std::string& folder) {
     std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(tableFolder(), ec);
-    return ec ? tableFolder() : full.lexically_normal().string();
+    std::filesystem::path full = std::filesystem::absolute(folder, ec);
+    return ec ? folder : full.lexically_normal().string();
 }
 }  // namespace
+
+int lockFolder(const std::string& folder, std::string* error) {
+    // Close-on-exec, so a shell run from the editor does not hold the lock.
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "cannot use the folder " + shownFolder(folder) + ": " + std::strerror(errno);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int reason = errno;
+        ::close(fd);
+        if (error) {
+            if (reason == EWOULDBLOCK)
+                *error = "another Quorva is already editing in " + shownFolder(folder);
+            else
+                *error = "cannot lock the folder " + shownFolder(folder) + ": " + std::strerror(reason);
+        }
+        return -1;
+    }
+    return fd;
+}
 
 bool lockTableFolder(std::string* error) {
     if (lockDescriptor() >= 0) {
@@ -39,23 +60,8 @@ bool lockTableFolder(std::string* error) {
         ::close(lockDescriptor());
         lockDescriptor() = -1;
     }
-    // Close-on-exec, so a shell run from the editor does not hold the lock.
-    int fd = ::open(tableFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = "cannot use the folder " + shownFolder() + ": " + std::strerror(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int reason = errno;
-        ::close(fd);
-        if (error) {
-            if (reason == EWOULDBLOCK)
-                *error = "another Quorva is already editing in " + shownFolder();
-            else
-                *error = "cannot lock the folder " + shownFolder() + ": " + std::strerror(reason);
-        }
-        return false;
-    }
+    int fd = lockFolder(tableFolder(), error);
+    if (fd < 0) return false;
     lockDescriptor() = fd;
     lockOwner() = ::getpid();
     return true;

@@ -1,6 +1,4 @@
 // The batch modes as a user runs them: the built program on real files.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "platform/chr_files.h"
+#include "support/shell_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -18,29 +17,12 @@ namespace fs = std::filesystem;
 using testing_support::readBytes;
 using testing_support::TempFolder;
 
-struct ProgramRun {
-    int exitCode;
-    std::string out, err;
-};
+using ProgramRun = testing_support::ShellRun;
+using testing_support::quorva;
 
-// Runs a shell command line in `folder`, capturing standard output and error.
 ProgramRun run(const std::string& folder, const std::string& commandLine) {
-    std::string errFile = folder + "/stderr.txt";
-    std::string full = "cd '" + folder + "' && " + commandLine + " 2>'" + errFile + "'";
-    ProgramRun result{-1, "", ""};
-    if (std::FILE* pipe = popen(full.c_str(), "r")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, n);
-        int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    result.err = readBytes(errFile);
-    std::remove(errFile.c_str());
-    return result;
+    return testing_support::runShellLine(folder, commandLine);
 }
-
-std::string quorva(const std::string& args) { return std::string("'") + QUORVA_BINARY + "' " + args; }
 
 const std::string kScene = "!|L0000HR9P|c0F|THi\r\nHello\r\n|1K|k12\r\n";
 const std::string kListed = "Line:  0, 0, 639, 349\nColor:  White\nText:  Hi\nText data:  Hello\nKill Mouse Fields:\nUnknown:  k12\n";

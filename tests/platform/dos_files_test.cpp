@@ -175,6 +175,23 @@ TEST(DosPrinter, ConfiguredFileReceivesTheBytes) {
     EXPECT_FALSE(printer.isOpen());
 }
 
+TEST(DosPrinter, PrintFileIsReplacedWholeAndALinkIsNotFollowed) {
+    TempFolder folder;
+    folder.write("victim", "precious");
+    std::filesystem::create_symlink(folder.file("victim"), folder.file("PRINT.OUT"));
+    dos::PrinterPort printer;
+    std::string error;
+    ASSERT_TRUE(printer.open(folder.file("PRINT.OUT"), &error)) << error;
+    EXPECT_TRUE(printer.write("page"));
+    // Until the page is done the file is as it was.
+    EXPECT_EQ(testing_support::readBytes(folder.file("PRINT.OUT")), "precious");
+    EXPECT_TRUE(printer.close());
+    EXPECT_EQ(testing_support::readBytes(folder.file("victim")), "precious");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.file("PRINT.OUT"))));
+    // What the link pointed at is not copied in either: it may be anyone's file.
+    EXPECT_EQ(testing_support::readBytes(folder.file("PRINT.OUT")), "page");
+}
+
 TEST(DosPrinter, CommandReadsTheBytesAndIsWaitedFor) {
     TempFolder folder;
     dos::PrinterPort printer;

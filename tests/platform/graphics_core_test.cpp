@@ -1,7 +1,9 @@
 // The adapter, set-up, viewport, pixels, pages and palette.
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "graphics_support.h"
@@ -309,7 +311,7 @@ TEST_F(Screen, WritePagePngStoresColourNumbersAndTheCurrentPalette) {
 TEST_F(Screen, WritePagePngReportsAnUnwritablePath) {
     std::string error;
     EXPECT_FALSE(ega::writePagePng(0, "/nonexistent-folder/x.png", &error));
-    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+    EXPECT_EQ(error, std::strerror(ENOENT));
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST(ReplayParse, ErrorsNameTheLine) {
         {"type", "expected type TEXT"},
         {"type caf\xe9", "cannot type the character 0xE9"},
         {"shot", "expected shot FILE.png"},
+        // Quoted text from the file cannot drive the terminal the message goes to.
+        {"key \x1b]0;x\x07", "unknown key '\\x1b]0;x\\x07'"},
+        {"jump\\\x01", "unknown event 'jump\\\\\\x01'"},
     };
     for (const Bad& bad : kBad) {
         std::vector<Event> events;

@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -100,6 +103,32 @@ TEST(Config, SettingsAreReadAtEveryUse) {
     EXPECT_EQ(settings::ripFolder(), "ONE\\");
     writeFile("QUORVA.DAT", "RIPPATH TWO\n");
     EXPECT_EQ(settings::ripFolder(), "TWO\\");
+}
+
+TEST(Config, WithinAHoldTheFileIsReadOnce) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    writeFile("QUORVA.DAT", "RIPPATH ONE\nICONPATH I\n");
+    {
+        settings::Hold hold;
+        EXPECT_EQ(settings::ripFolder(), "ONE\\");
+        writeFile("QUORVA.DAT", "RIPPATH TWO\nICONPATH J\n");
+        EXPECT_EQ(settings::ripFolder(), "ONE\\");
+        EXPECT_EQ(settings::iconFolderFirst(), "I\\");  // from the same reading
+    }
+    EXPECT_EQ(settings::ripFolder(), "TWO\\");
+}
+
+TEST(Config, OnlyARegularFileIsASettingsFile) {
+    TempFolder folder;
+    CurrentFolder insideFolder(folder.path());
+    // A FIFO without a writer would block an open or a read for ever.
+    ASSERT_EQ(::mkfifo("QUORVA.DAT", 0600), 0);
+    EXPECT_EQ(settings::ripFolder(), "");
+    EXPECT_FALSE(settings::backupOn());
+    ::unlink("QUORVA.DAT");
+    ::mkdir("QUORVA.DAT", 0700);
+    EXPECT_EQ(settings::ripFolder(), "");
 }
 
 TEST(Config, SettingsFileNameIgnoresCase) {

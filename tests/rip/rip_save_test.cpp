@@ -131,7 +131,7 @@ TEST_F(SaveTest, WriteErrorKeepsTheOldFileAndCancels) {
     EXPECT_EQ(readBytes("PIC.RIP"), "previous");
     EXPECT_FALSE(fs::exists("PIC.BAK"));
     for (const auto& entry : fs::directory_iterator("."))  // no temporary file left behind
-        EXPECT_EQ(entry.path().filename().string().find(".quorva-save"), std::string::npos);
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST(SaveNames, BackupNameReplacesTheFileNameExtension) {

@@ -26,7 +26,17 @@ protected:
         std::filesystem::copy_file(kScenarios + "boxes.rip", folder_.file("BOXES.RIP"));
     }
 
+    // A replay started as after a clean exit of the one before: the scene table
+    // an earlier run of the test left (its events ran out) is removed first, so
+    // the editor does not offer it for recovery.
     ProgramResult replay(const std::string& events, std::vector<std::string> extra = {}) {
+        std::filesystem::remove(folder_.file("QUORVA.DBF"));
+        std::filesystem::remove(folder_.file("QUORVA.DBT"));
+        return replayOverLeftTable(events, std::move(extra));
+    }
+
+    // A replay that finds whatever the runs before it left.
+    ProgramResult replayOverLeftTable(const std::string& events, std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {QUORVA_BINARY, "--replay", kScenarios + events};
         args.insert(args.end(), extra.begin(), extra.end());
         return testing_support::runProgram(folder_.path(), args);

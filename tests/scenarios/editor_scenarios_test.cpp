@@ -1,6 +1,7 @@
 // The real editor, headless, driven by the replay scripts of this folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,16 @@ TEST_F(EditorScenario, EventsRunningOutWriteTheShotAndExitWithThree) {
     EXPECT_EQ(shot.at(150, 10), 12);   // the rectangle's top edge, in the colour set before it
     EXPECT_EQ(shot.at(300, 300), 12);  // on the diagonal line
     EXPECT_EQ(shot.at(150, 50), 0);    // inside the rectangle
+}
+
+TEST_F(EditorScenario, LoadThatCannotMakeItsTableSaysSoAndGoesOnEmpty) {
+    fs::create_directory(folder_.file("QUORVA.DBF"));
+    ProgramResult r = replayOverLeftTable("load_fails.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const testing_support::IndexedPng box = shot("box.png"), after = shot("after.png");
+    ASSERT_TRUE(box.ok() && after.ok());
+    EXPECT_EQ(box.at(100, 100), 7);  // the panel
+    EXPECT_EQ(std::count(after.pixels.begin(), after.pixels.end(), 0), 640 * 350);  // no half scene
 }
 
 TEST_F(EditorScenario, UpperCaseLettersEscapeEnterAndLeftClickDoNothing) {
@@ -92,7 +103,7 @@ TEST_F(EditorScenario, ASecondEditorInTheSameFolderExitsAndLeavesTheFirstOnesTab
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(recordCount(), 5) << "the first editor did not load its scene";
 
-    ProgramResult second = replay("exit_with_alt_x.events");
+    ProgramResult second = replayOverLeftTable("exit_with_alt_x.events");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.err.find("already editing"), std::string::npos) << second.err;
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;

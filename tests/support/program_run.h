@@ -50,6 +50,10 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
+    void signal(int number) {
+        if (pid_ > 0 && !done_) kill(pid_, number);
+    }
+
     // Waits at most `timeout`; kills the program when it is still running then.
     ProgramResult wait(std::chrono::seconds timeout = std::chrono::seconds(120)) {
         ProgramResult result;

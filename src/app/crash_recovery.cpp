@@ -1,0 +1,99 @@
+#include "app/crash_recovery.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/loading.h"
+#include "platform/table_error_log.h"
+#include "render/drawing_state.h"
+#include "render/redraw.h"
+#include "scene/command_record.h"
+#include "toolkit/message_box.h"
+#include "toolkit/question_box.h"
+#include "toolkit/screen_objects.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kRecover = 1;
+constexpr int kSetAside = 0;
+
+constexpr std::array<toolkit::AnswerButton, 2> kButtons{{
+    {29, 35, 30, "Yes", kRecover},
+    {43, 48, 44, "No", kSetAside},
+}};
+
+constexpr toolkit::Question kRecoverQuestion{
+    18, 13, 24, 66, 19, 15, "A scene from an earlier run was found. Recover it?", 22, kButtons};
+
+constexpr const char* kOldSuffix = ".OLD";
+
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Only a plain file can be a table left behind; anything else under the name is
+// no scene to offer (and the table library refuses to open it).
+bool tableLeft() {
+    struct stat st {};
+    return ::lstat(scene::tableFilePath().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Moves the table files aside. A missing memo file is no failure; anything
+// else leaves the reason in `failure`.
+bool setAside(std::string* failure) {
+    for (const std::string& path : {scene::tableFilePath(), scene::memoFilePath()}) {
+        if (!present(path)) continue;
+        if (std::rename(path.c_str(), (path + kOldSuffix).c_str()) != 0) {
+            *failure = path + " could not be moved aside: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool reopen(std::string* failure) {
+    dbase::forgetErrors();
+    if (scene::openTable()) return true;
+    *failure = "the scene could not be recovered: " + dbase::firstError();
+    return false;
+}
+
+bool askToRecover() {
+    toolkit::screen().saveScreen();
+    drawScreenFrame();
+    const bool yes = toolkit::askQuestion(kRecoverQuestion) == kRecover;
+    toolkit::screen().restoreScreen();
+    return yes;
+}
+
+Recovery showRecovered() {
+    render::resetRipDefaults();
+    render::redrawScene(0);
+    return Recovery::Recovered;
+}
+
+}  // namespace
+
+Recovery offerRecovery() {
+    if (!tableLeft()) return Recovery::NothingFound;
+    std::string failure;
+    if (askToRecover()) {
+        if (reopen(&failure)) return showRecovered();
+        toolkit::messageBox(failure);
+        failure.clear();
+    }
+    if (setAside(&failure)) return Recovery::SetAside;
+    // What cannot be moved aside must not be overwritten: it stays the scene.
+    toolkit::messageBox(failure);
+    return reopen(&failure) ? showRecovered() : Recovery::SetAside;
+}
+
+}  // namespace app

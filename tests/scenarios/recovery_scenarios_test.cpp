@@ -1,0 +1,72 @@
+// An editor that did not end leaves its scene table; the next editor in that
+// folder offers it back instead of deleting it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "scenarios/editor_scenario.h"
+
+namespace {
+
+using testing_support::ProgramResult;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Recovery : public EditorScenario {
+protected:
+    // An editor on BOXES.RIP whose events run out, as if it had been killed.
+    void leaveATable() {
+        ProgramResult first = replay("events_run_out.events", {"BOXES.RIP"});
+        ASSERT_EQ(first.exitCode, 3) << first.err;
+        ASSERT_EQ(recordCount(), 5);
+    }
+};
+
+TEST_F(Recovery, YesBringsBackEveryRecordReadyToSave) {
+    leaveATable();
+    ProgramResult converted = testing_support::runProgram(
+        folder_.path(), {QUORVA_BINARY, "--convert", "BOXES.RIP", "EXPECTED.RIP"});
+    ASSERT_EQ(converted.exitCode, 0) << converted.err;
+
+    ProgramResult second = replayOverLeftTable("recover_yes.events");
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    ASSERT_TRUE(exists("OUT.RIP"));
+    EXPECT_EQ(bytesOf(folder_.file("OUT.RIP")), bytesOf(folder_.file("EXPECTED.RIP")));
+    testing_support::IndexedPng shot = this->shot("recovered.png");
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.at(60, 20), 15);    // the bar, drawn again
+    EXPECT_EQ(shot.at(300, 300), 12);  // the diagonal line
+}
+
+TEST_F(Recovery, NoMovesTheTableAsideAndStartsEmpty) {
+    leaveATable();
+    const std::string table = bytesOf(folder_.file("QUORVA.DBF"));
+    const std::string memo = bytesOf(folder_.file("QUORVA.DBT"));
+    // An older generation is replaced.
+    std::ofstream(folder_.file("QUORVA.DBF.OLD")) << "older";
+
+    ProgramResult second = replayOverLeftTable("recover_no.events");
+    EXPECT_EQ(second.exitCode, 3) << second.err;
+    EXPECT_EQ(bytesOf(folder_.file("QUORVA.DBF.OLD")), table);
+    EXPECT_EQ(bytesOf(folder_.file("QUORVA.DBT.OLD")), memo);
+    EXPECT_EQ(recordCount(), 0);
+    testing_support::IndexedPng question = shot("question.png"), empty = shot("empty.png");
+    ASSERT_TRUE(question.ok() && empty.ok());
+    EXPECT_EQ(question.at(270, 170), 7);  // the Yes button's face
+    EXPECT_EQ(empty.at(60, 20), 0);       // no bar: the scene is empty
+}
+
+TEST_F(Recovery, NoQuestionWithoutALeftTable) {
+    ProgramResult r = replay("recover_no.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_FALSE(exists("QUORVA.DBF.OLD"));
+    EXPECT_EQ(recordCount(), 5);
+}
+
+}  // namespace
