@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/loading.h"
+#include "app/view_commands.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/shape_tools.h"
@@ -27,6 +28,8 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
+    {0x0C2D, "-", "zoom view: smaller factor", zoomOut},
+    {0x0D2B, "+", "zoom view: larger factor", zoomIn},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
@@ -37,6 +40,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
+    {0x2C7A, "z", "zoom view on or off", toggleZoomView},
     {0x266C, "l", "line tool", tools::lineTool},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
@@ -44,6 +48,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2E63, "c", "circle tool", tools::circleTool},
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
+    {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
@@ -53,11 +58,13 @@ constexpr CommandKey kCommandKeys[] = {
     {0x4200, "F8", "colour dialog for the drawing colour", tools::drawingColourDialog},
     {0x4300, "F9", "undo the last change", undoChange},
     {0x4400, "F10", "redraw the scene", redrawRun},
+    {0x4A2D, "keypad -", "zoom view: smaller factor", zoomOut},
+    {0x4E2B, "keypad +", "zoom view: larger factor", zoomIn},
     {0x5C00, "Shift-F9", "redo the change last undone", redoChange},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 37);
+static_assert(std::size(kCommandKeys) == 43);
 
 }  // namespace
 

@@ -1,6 +1,10 @@
 #include "platform/frame_composer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/ega_adapter.h"
+#include "platform/zoom_view.h"
 
 namespace display {
 
@@ -43,8 +47,24 @@ ColourTable currentColours() {
 
 void composeFrame(const uint8_t* page, const ColourTable& colours,
                   const mousedrv::PointerState& pointer, uint32_t* frame) {
-    for (int i = 0; i < ega::kPageBytes; ++i) frame[i] = colours[page[i] & 0x0F];
-    if (pointer.visible) drawPointer(pointer, frame);
+    const ZoomView& view = zoomView();
+    if (!view.zoomed && !view.loupe) {
+        for (int i = 0; i < ega::kPageBytes; ++i) frame[i] = colours[page[i] & 0x0F];
+        if (pointer.visible) drawPointer(pointer, frame);
+        return;
+    }
+    static std::vector<uint32_t> screen(ega::kPageBytes);
+    for (int i = 0; i < ega::kPageBytes; ++i) screen[i] = colours[page[i] & 0x0F];
+    const int x = std::clamp<int>(pointer.x, 0, ega::kWidth - 1), y = std::clamp<int>(pointer.y, 0, ega::kHeight - 1);
+    drawView(screen.data(), x, y, page[y * ega::kWidth + x] & 0x0F, frame);
+    if (!pointer.visible) return;
+    // The arrow keeps its size; its tip stands on the pointer's pixel.
+    mousedrv::PointerState shown = pointer;
+    int px = 0, py = 0;
+    screenToPicture(pointer.x, pointer.y, &px, &py);
+    shown.x = px;
+    shown.y = py;
+    drawPointer(shown, frame);
 }
 
 }  // namespace display

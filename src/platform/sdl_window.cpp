@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/window_geometry.h"
+#include "platform/zoom_view.h"
 
 namespace display::window {
 
@@ -25,6 +26,7 @@ struct Window {
     bool closeRequested = false;
     bool forcePresent = true;
     uint64_t presentedChange = 0;
+    uint64_t presentedViewChange = 0;
     mousedrv::PointerState presentedPointer{-1, -1, false};
     uint64_t presentedAtMs = 0;
     std::vector<uint32_t> frame = std::vector<uint32_t>(ega::kPageBytes);
@@ -43,8 +45,10 @@ Rect pictureInWindow() {
 void warpPointer(int x, int y) {
     if (!w.window) return;
     if (SDL_GetMouseFocus() != w.window && SDL_GetKeyboardFocus() != w.window) return;
-    int wx = 0, wy = 0;
-    screenToWindow(pictureInWindow(), x, y, &wx, &wy);
+    followPointer(x, y);  // a zoomed view moves to show where the pointer was put
+    int px = 0, py = 0, wx = 0, wy = 0;
+    screenToPicture(x, y, &px, &py);
+    screenToWindow(pictureInWindow(), px, py, &wx, &wy);
     SDL_WarpMouseInWindow(w.window, wx, wy);
 }
 
@@ -66,10 +70,12 @@ void deliverKey(uint16_t code, host::InputObserver* observer) {
 }
 
 void movePointerTo(int wx, int wy, host::InputObserver* observer) {
-    int x = 0, y = 0;
-    windowToScreen(pictureInWindow(), wx, wy, &x, &y);
+    int px = 0, py = 0, x = 0, y = 0;
+    windowToScreen(pictureInWindow(), wx, wy, &px, &py);
+    pictureToScreen(px, py, &x, &y);
     mousedrv::PointerState before = mousedrv::pointerState();
     mousedrv::injectMotion(x, y);
+    followPointer(mousedrv::pointerState().x, mousedrv::pointerState().y);
     mousedrv::PointerState after = mousedrv::pointerState();
     if (observer && (after.x != before.x || after.y != before.y)) observer->motion(after.x, after.y);
 }
@@ -97,6 +103,7 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
         }
         case SDL_KEYUP:
             bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
+            if (e.key.keysym.sym == SDLK_m) setLoupe(false);  // the loupe shows while m is held
             break;
         case SDL_MOUSEMOTION:
             movePointerTo(e.motion.x, e.motion.y, observer);
@@ -124,6 +131,7 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
 void present(uint64_t nowMs) {
     mousedrv::PointerState pointer = mousedrv::pointerState();
     w.presentedChange = ega::changeCount();
+    w.presentedViewChange = zoomChangeCount();
     w.presentedPointer = pointer;
     w.presentedAtMs = nowMs;
     w.forcePresent = false;
@@ -215,7 +223,8 @@ void presentIfChanged(uint64_t nowMs, uint64_t minIntervalMs) {
     mousedrv::PointerState pointer = mousedrv::pointerState();
     bool pointerChanged = pointer.x != w.presentedPointer.x || pointer.y != w.presentedPointer.y ||
                           pointer.visible != w.presentedPointer.visible;
-    bool changed = w.forcePresent || pointerChanged || ega::changeCount() != w.presentedChange;
+    bool changed = w.forcePresent || pointerChanged || ega::changeCount() != w.presentedChange ||
+                   zoomChangeCount() != w.presentedViewChange;
     if (changed && nowMs - w.presentedAtMs >= minIntervalMs) present(nowMs);
 }
 

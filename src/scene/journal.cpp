@@ -9,6 +9,7 @@
 
 #include "platform/dbase_memo.h"
 #include "platform/dbase_table.h"
+#include "platform/safe_write.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
 
@@ -93,10 +94,8 @@ bool readFile(const std::string& path, std::string& bytes) {
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    safe_write::WriteFailure failure;
+    return safe_write::writeWholeFile(path, bytes, &failure);
 }
 
 bool captureScene(SceneImage& image) {

@@ -8,6 +8,7 @@
 
 #include "lister/lister_fixture.h"
 #include "lister/record_list.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ TEST_F(ListerTest, MoveListClosedDrawsTheFormAgain) {
 }
 
 TEST_F(ListerTest, AFailedDeleteOrMoveLeavesTheTableAsItWasAndEndsTheLister) {
-    // The table is rebuilt beside itself; a folder in the way makes that fail.
-    std::filesystem::create_directory(scene::tableFilePath() + ".pack");
     const std::string table = testing_support::readBytes(scene::tableFilePath());
+    // The table is rebuilt beside itself; a file size limit makes that fail.
+    FileSizeLimit limit(table.size() - 1);
     const Point del = formButton(2), move = formButton(3);
     for (bool moving : {false, true}) {
         SCOPED_TRACE(moving ? "move" : "delete");

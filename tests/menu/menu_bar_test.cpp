@@ -62,7 +62,7 @@ TEST_F(MenuBarTest, EachWayThroughGivesItsCodeAndLeavesTheScreen) {
         {"Up from the first item wraps to the last", {kEnter, kUp, kEnter}, 0x2D00},
         {"Down from the last item wraps to the first", {kEnter, kUp, kDown, kEnter}, 0x3100},
         {"an inactive item gives its code", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp,
-                                             kUp, kUp, kUp, kUp, kEnter}, 0x2C7A},
+                                             kUp, kUp, kUp, kUp, kUp, kUp, kEnter}, 0x2267},
         {"Eliptical Pie is no shell", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kEnter}, 0x5600},
         {"inactive Windows items are negative", {kLeft, kEnter, kDown, kEnter}, 0xFFFE},
         {"Escape closes the pull-down, a second leaves", {kEnter, kEscape, kEscape}, 0},

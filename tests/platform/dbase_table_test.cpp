@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dbase_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -192,22 +193,6 @@ TEST_F(DbaseTest, OpenFileLimit) {
 namespace {
 
 // Lets this process write files only up to `bytes`; writes beyond fail (EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
     void (*oldHandler_)(int);
 };
 
@@ -312,17 +297,19 @@ TEST_F(DbaseMoveTest, MovedRecordEndsJustBeforeTheChosenOne) {
 }
 
 TEST_F(DbaseMoveTest, AFailedMoveOrPackLeavesTheTableAsItWas) {
-    // The new table is built beside the old one; a folder in its place stops it.
-    std::filesystem::create_directory(dbfPath + ".pack");
     const std::string before = dbf();
-    EXPECT_FALSE(dbase::moveRecord(table, 1, 4));
+    {
+        // The new table is built beside the old one; a file size limit stops it.
+        FileSizeLimit limit(before.size() - 1);
+        EXPECT_FALSE(dbase::moveRecord(table, 1, 4));
+        ASSERT_TRUE(dbase::markDeleted(table, 2));
+        EXPECT_FALSE(dbase::pack(table));
+        EXPECT_NE(dbase::lastErrorReason().find("large"), std::string::npos) << dbase::lastErrorReason();
+        ASSERT_TRUE(dbase::recallRecord(table, 2));
+    }
     EXPECT_FALSE(dbase::moveRecord(table, 1, 7));  // beyond the place after the last
-    ASSERT_TRUE(dbase::markDeleted(table, 2));
-    EXPECT_FALSE(dbase::pack(table));
-    ASSERT_TRUE(dbase::recallRecord(table, 2));
     EXPECT_EQ(dbf().substr(4), before.substr(4));  // all but the date
     EXPECT_EQ(names(), "abcde");
-    EXPECT_NE(dbase::lastErrorReason().find("directory"), std::string::npos) << dbase::lastErrorReason();
 }
 
 }  // namespace
