@@ -46,6 +46,10 @@ bool getMemoNumber(int handle, int field, uint32_t* number);
 // Sets a field of the record buffer, cut or blank-padded to its width.
 bool putField(int handle, int field, const std::string& value);
 bool putMemoNumber(int handle, int field, uint32_t number);
+// getField / putField of fields first .. first + count - 1 in one call, as a
+// whole record is read and written; false when any of them failed.
+bool getFields(int handle, int first, std::string* const values[], int count);
+bool putFields(int handle, int first, const std::string* const values[], int count);
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 
