@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/bgi_state.h"
@@ -124,18 +125,34 @@ unsigned imagesize(int left, int top, int right, int bottom) {
     return bytes >= 0x10000 ? 0xFFFF : static_cast<unsigned>(bytes);
 }
 
-// Viewport-relative, not clipped to the viewport; pixels off the screen read as 0.
-// An image that would not fit in 64 KB is refused, since no buffer sized by
-// imagesize could hold it.
-void getimage(int left, int top, int right, int bottom, void* bitmap) {
-    if (!bitmap) return;
+namespace {
+
+// The rectangle of an image, corners in either order; none (grError) when the
+// image would not fit in 64 KB, since no buffer sized by imagesize could hold it.
+struct ImageArea {
+    int left, top;
+    int64_t width, height;
+};
+
+std::optional<ImageArea> imageArea(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    const int64_t width = int64_t{right} - left + 1, height = int64_t{bottom} - top + 1;
-    if (imageBytes(width, height) >= 0x10000) {
-        setError(grError);
-        return;
-    }
+    const ImageArea area{left, top, int64_t{right} - left + 1, int64_t{bottom} - top + 1};
+    if (imageBytes(area.width, area.height) < 0x10000) return area;
+    setError(grError);
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Viewport-relative, not clipped to the viewport; pixels off the screen read as 0.
+void getimage(int left, int top, int right, int bottom, void* bitmap) {
+    if (!bitmap) return;
+    const std::optional<ImageArea> area = imageArea(left, top, right, bottom);
+    if (!area) return;
+    const int64_t width = area->width, height = area->height;
+    left = area->left;
+    top = area->top;
     auto* bytes = static_cast<uint8_t*>(bitmap);
     const int64_t rowBytes = planeRowBytes(width);
     writeWord(bytes, static_cast<unsigned>(width - 1));
@@ -170,13 +187,11 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
 }
 
 void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop) {
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    const int64_t width = int64_t{right} - left + 1, height = int64_t{bottom} - top + 1;
-    if (imageBytes(width, height) >= 0x10000) {
-        setError(grError);
-        return;
-    }
+    const std::optional<ImageArea> area = imageArea(left, top, right, bottom);
+    if (!area) return;
+    const int64_t width = area->width, height = area->height;
+    left = area->left;
+    top = area->top;
     const detail::ClipBox box = detail::clipBox();
     uint8_t* page = ega::pagePixels(ega::activePage());
     const int64_t maxX = state().maxX, maxY = state().maxY;
