@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/loading.h"
+#include "bench_scenes.h"
 #include "platform/ega_adapter.h"
 #include "platform/frame_composer.h"
 #include "platform/graphics.h"
@@ -52,11 +53,7 @@ Setup& setup() {
     return instance;
 }
 
-// The corpus folder; QUORVA_CORPUS_DIR in the environment points elsewhere.
-std::string corpusFolder() {
-    const char* folder = std::getenv("QUORVA_CORPUS_DIR");
-    return std::string(folder ? folder : QUORVA_CORPUS_DIR) + "/rip";
-}
+using bench::corpusFolder;
 
 std::string corpus(const std::string& name) { return corpusFolder() + "/" + name; }
 

@@ -1,5 +1,6 @@
-// Load and save speed: the largest corpus scene and a generated 10 MB scene.
-// Goal: at least 20 MB/s both ways (bytes of the .RIP file per second).
+// Load, convert and save speed in the program's own process: the largest corpus
+// scene and generated 10 MB and 60 MB scenes. Goal: at least 20 MB/s each way
+// (bytes of the .RIP file per second).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "app/command_line.h"
+#include "bench_scenes.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_save.h"
 #include "scene/command_record.h"
@@ -23,6 +26,10 @@ public:
         std::string pattern = (fs::temp_directory_path() / "quorva-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         folder_ = pattern;
+        use();
+    }
+    // Points the scene table back here (a batch run leaves it in the current folder).
+    void use() const {
         scene::setTableFolder(folder_);
         scene::setErrorLog(folder_ + "/QUORVA.ERR");
         scene::startTableLibrary(20);
@@ -39,30 +46,12 @@ private:
     std::string folder_;
 };
 
-const std::string& workFolder() {
+const BenchTable& benchTable() {
     static const BenchTable table;
-    return table.folder();
+    return table;
 }
 
-std::string largestCorpusScene() {
-    std::ifstream in(std::string(QUORVA_CORPUS_DIR) + "/rip/JE-SURVI.RIP", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// About 10 MB of a typical scene: packed command lines, text commands, buttons
-// and plain text lines.
-std::string generatedScene() {
-    const std::string block =
-        "!|c0F|W00|=00000001|L1E6F1C68|c00|LGP06GI0E|LGP09GF0L|R00001111|B0A0A2020\r\n"
-        "!|Y01000100|@0A0KHello there, this is a line of text drawn at a place\r\n"
-        "!|1B0A0A0100000102030405060708090A0B0C000000|1U0A0A2020001000<>Click here<>^M\r\n"
-        "!|P0500001111222233334444|o0A0A0505|Z000011112222333344445555666677770A\r\n"
-        "A plain text line as BBS screens carry them, with some words in it.\r\n";
-    std::string scene;
-    scene.reserve(10 * 1024 * 1024 + block.size());
-    while (scene.size() < 10 * 1024 * 1024) scene += block;
-    return scene;
-}
+const std::string& workFolder() { return benchTable().folder(); }
 
 void load(benchmark::State& state, const std::string& bytes) {
     workFolder();
@@ -88,14 +77,32 @@ void save(benchmark::State& state, const std::string& bytes) {
     scene::closeTable();
 }
 
-void BM_LoadLargestCorpusScene(benchmark::State& state) { load(state, largestCorpusScene()); }
-void BM_SaveLargestCorpusScene(benchmark::State& state) { save(state, largestCorpusScene()); }
-void BM_LoadGenerated10MB(benchmark::State& state) { load(state, generatedScene()); }
-void BM_SaveGenerated10MB(benchmark::State& state) { save(state, generatedScene()); }
+// Reading the file, the table, writing the file: what --convert does.
+void convert(benchmark::State& state, const std::string& bytes) {
+    const std::string& folder = workFolder();
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus scene");
+        return;
+    }
+    const std::string source = folder + "/IN.RIP", target = folder + "/OUT.RIP";
+    std::ofstream(source, std::ios::binary) << bytes;
+    for (auto _ : state)
+        if (app::runConvert(source, target) != 0) state.SkipWithError("convert failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    fs::remove(source);
+    benchTable().use();
+}
 
-BENCHMARK(BM_LoadLargestCorpusScene)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveLargestCorpusScene)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadGenerated10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_SaveGenerated10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Argument: 0 for the largest corpus scene, else the MB of a generated scene.
+void BM_Load(benchmark::State& state) { load(state, bench::sceneForArgument(state.range(0))); }
+void BM_Convert(benchmark::State& state) { convert(state, bench::sceneForArgument(state.range(0))); }
+void BM_Save(benchmark::State& state) { save(state, bench::sceneForArgument(state.range(0))); }
+
+BENCHMARK(BM_Load)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Convert)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Convert)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Save)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace

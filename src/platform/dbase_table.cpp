@@ -130,10 +130,16 @@ Table* findTable(int handle, const char* operation) {
     return nullptr;
 }
 
-bool validField(Table* table, int field, const char* operation) {
-    if (field >= 0 && static_cast<size_t>(field) < table->fields.size()) return true;
+// Apart from validField so the check itself stays a compare: it runs for every
+// field of every record.
+[[gnu::noinline, gnu::cold]] bool noSuchField(Table* table, int field, const char* operation) {
     logError(operation, table->path(), "no field number " + std::to_string(field));
     return false;
+}
+
+bool validField(Table* table, int field, const char* operation) {
+    if (field >= 0 && static_cast<size_t>(field) < table->fields.size()) return true;
+    return noSuchField(table, field, operation);
 }
 
 bool validRecord(Table* table, uint32_t n, const char* operation) {
@@ -324,12 +330,31 @@ bool readRecord(int handle, uint32_t n) {
     return true;
 }
 
+namespace {
+
+void readCell(const Table& table, int field, std::string* value) {
+    const Field& f = table.fields[field];
+    value->assign(table.buffer, f.offset, static_cast<size_t>(f.spec.width));
+}
+
+void writeCell(Table& table, int field, const std::string& value) {
+    const Field& f = table.fields[field];
+    const size_t width = static_cast<size_t>(f.spec.width);
+    const size_t used = std::min(value.size(), width);
+    char* cell = table.buffer.data() + f.offset;
+    std::memset(cell, ' ', width);
+    // Numbers stand right-aligned.
+    const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
+    std::memcpy(cell + (rightAligned ? width - used : 0), value.data(), used);
+}
+
+}  // namespace
+
 bool getField(int handle, int field, std::string* value) {
     const char* op = "get field";
     Table* table = findTable(handle, op);
     if (!table || !validField(table, field, op)) return false;
-    const Field& f = table->fields[field];
-    value->assign(table->buffer, f.offset, static_cast<size_t>(f.spec.width));
+    readCell(*table, field, value);
     return true;
 }
 
@@ -351,6 +376,18 @@ bool setRecordBuffer(int handle, const std::string& bytes) {
     }
     table->buffer = bytes;
     return true;
+}
+
+bool getFields(int handle, int first, std::string* const values[], int count) {
+    const char* op = "get field";
+    Table* table = findTable(handle, op);
+    if (!table) return false;
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        if (validField(table, first + i, op)) readCell(*table, first + i, values[i]);
+        else all = false;
+    }
+    return all;
 }
 
 bool getMemoNumber(int handle, int field, uint32_t* number) {
@@ -377,15 +414,20 @@ bool putField(int handle, int field, const std::string& value) {
     const char* op = "put field";
     Table* table = findTable(handle, op);
     if (!table || !validField(table, field, op)) return false;
-    const Field& f = table->fields[field];
-    const size_t width = static_cast<size_t>(f.spec.width);
-    const size_t used = std::min(value.size(), width);
-    char* cell = table->buffer.data() + f.offset;
-    std::memset(cell, ' ', width);
-    // Numbers stand right-aligned.
-    const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
-    std::memcpy(cell + (rightAligned ? width - used : 0), value.data(), used);
+    writeCell(*table, field, value);
     return true;
+}
+
+bool putFields(int handle, int first, const std::string* const values[], int count) {
+    const char* op = "put field";
+    Table* table = findTable(handle, op);
+    if (!table) return false;
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        if (validField(table, first + i, op)) writeCell(*table, first + i, *values[i]);
+        else all = false;
+    }
+    return all;
 }
 
 bool putMemoNumber(int handle, int field, uint32_t number) {

@@ -50,6 +50,10 @@ bool putMemoNumber(int handle, int field, uint32_t number);
 // bytes (a record taken earlier from the same table).
 bool getRecordBuffer(int handle, std::string* bytes);
 bool setRecordBuffer(int handle, const std::string& bytes);
+// getField / putField of fields first .. first + count - 1 in one call, as a
+// whole record is read and written; false when any of them failed.
+bool getFields(int handle, int first, std::string* const values[], int count);
+bool putFields(int handle, int first, const std::string* const values[], int count);
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 

@@ -159,6 +159,10 @@ void getimage(int left, int top, int right, int bottom, void* bitmap);
 // putimage reads at most `bufferSize` bytes of `bitmap`; the 4-argument form trusts the header.
 void putimage(int left, int top, const void* bitmap, int op);
 void putimage(int left, int top, const void* bitmap, int op, unsigned long bufferSize);
+// What getimage of the rectangle and putimage of that image at (toLeft, toTop)
+// with COPY_PUT do, without the image: off-screen pixels read as 0, only the
+// screen is written, and an image of 64 KB or more is refused as getimage does.
+void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop);
 
 // Text.
 void settextstyle(int font, int direction, int charsize);

@@ -1,7 +1,5 @@
 #include "platform/sdl_window.h"
 
-#include <SDL2/SDL.h>
-
 #include <vector>
 
 #include "platform/ega_adapter.h"
@@ -10,6 +8,7 @@
 #include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/sdl_library.h"
 #include "platform/window_geometry.h"
 #include "platform/zoom_view.h"
 
@@ -17,6 +16,8 @@ namespace display::window {
 
 namespace {
 
+// Set by open(); every other call runs only while a window exists.
+const sdl::Library* api = nullptr;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -36,7 +37,7 @@ Window w;
 
 Rect pictureInWindow() {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(w.window, &ww, &wh);
+    api->GetWindowSize(w.window, &ww, &wh);
     return pictureRect({ww, wh}, w.squarePixels);
 }
 
@@ -44,12 +45,12 @@ Rect pictureInWindow() {
 // while the window has the focus, so another application's pointer is left alone.
 void warpPointer(int x, int y) {
     if (!w.window) return;
-    if (SDL_GetMouseFocus() != w.window && SDL_GetKeyboardFocus() != w.window) return;
+    if (api->GetMouseFocus() != w.window && api->GetKeyboardFocus() != w.window) return;
     followPointer(x, y);  // a zoomed view moves to show where the pointer was put
     int px = 0, py = 0, wx = 0, wy = 0;
     screenToPicture(x, y, &px, &py);
     screenToWindow(pictureInWindow(), px, py, &wx, &wy);
-    SDL_WarpMouseInWindow(w.window, wx, wy);
+    api->WarpMouseInWindow(w.window, wx, wy);
 }
 
 uint8_t shiftFlagsOf(SDL_Keymod mods) {
@@ -96,13 +97,13 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
             deliverKey(keys::kAltX, observer);
             break;
         case SDL_KEYDOWN: {
-            bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
+            bios::setShiftFlags(shiftFlagsOf(api->GetModState()));
             uint16_t code = keys::biosCodeFor(e.key.keysym.sym, e.key.keysym.mod);
             if (code) deliverKey(code, observer);
             break;
         }
         case SDL_KEYUP:
-            bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
+            bios::setShiftFlags(shiftFlagsOf(api->GetModState()));
             if (e.key.keysym.sym == SDLK_m) setLoupe(false);  // the loupe shows while m is held
             break;
         case SDL_MOUSEMOTION:
@@ -137,34 +138,34 @@ void present(uint64_t nowMs) {
     w.forcePresent = false;
     composeFrame(ega::constPagePixels(ega::visualPage()), currentColours(), pointer,
                  w.frame.data());
-    SDL_UpdateTexture(w.texture, nullptr, w.frame.data(), ega::kWidth * sizeof(uint32_t));
+    api->UpdateTexture(w.texture, nullptr, w.frame.data(), ega::kWidth * sizeof(uint32_t));
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+    api->GetRendererOutputSize(w.renderer, &ow, &oh);
     Rect r = pictureRect({ow, oh}, w.squarePixels);
     SDL_Rect target{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
-    SDL_RenderPresent(w.renderer);
+    api->SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    api->RenderClear(w.renderer);
+    api->RenderCopy(w.renderer, w.texture, nullptr, &target);
+    api->RenderPresent(w.renderer);
 }
 
 // SDL falls back to an invisible driver when it cannot reach the display for a
 // moment; an editor nobody can see is no use, so try again, then give up.
 bool startVideo() {
-    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* chosen = api->getenv("SDL_VIDEODRIVER");
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (api->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        std::string driver = api->GetCurrentVideoDriver() ? api->GetCurrentVideoDriver() : "";
         if ((chosen && *chosen) || (driver != "offscreen" && driver != "dummy")) return true;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Delay(50);
+        api->QuitSubSystem(SDL_INIT_VIDEO);
+        api->Delay(50);
     }
-    SDL_SetError("no display to show a window on");
+    api->SetError("no display to show a window on");
     return false;
 }
 
 bool fail(const char* what, std::string* error) {
-    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    if (error) *error = std::string(what) + ": " + api->GetError();
     close();
     return false;
 }
@@ -172,46 +173,49 @@ bool fail(const char* what, std::string* error) {
 }  // namespace
 
 bool open(const host::WindowOptions& options, std::string* error) {
+    api = sdl::load(error);
+    if (!api) return false;
     if (!startVideo()) return fail("cannot start the display", error);
     w = Window{};
     w.squarePixels = options.squarePixels;
     Size size = initialWindowSize(options.scale, options.squarePixels);
-    w.window = SDL_CreateWindow("Quorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    w.window = api->CreateWindow("Quorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (!w.window) return fail("cannot open the window", error);
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    w.renderer = api->CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = api->CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) return fail("cannot draw in the window", error);
     // Sharp pixels: the picture is an enlarged pixel grid, not a photograph.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
+    api->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    w.texture = api->CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, ega::kWidth, ega::kHeight);
     if (!w.texture) return fail("cannot draw in the window", error);
     // The driver's arrow is the only pointer users see, hidden when the program hides it.
-    SDL_ShowCursor(SDL_DISABLE);
+    api->ShowCursor(SDL_DISABLE);
     // Keys come from key events (their scan codes matter), never from text input.
-    SDL_StopTextInput();
+    api->StopTextInput();
     mousedrv::setWarpHook(warpPointer);
-    bios::setShiftFlags(shiftFlagsOf(SDL_GetModState()));
+    bios::setShiftFlags(shiftFlagsOf(api->GetModState()));
     return true;
 }
 
 void close() {
+    if (!api) return;
     mousedrv::setWarpHook(nullptr);
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
-    if (w.window) SDL_DestroyWindow(w.window);
+    if (w.texture) api->DestroyTexture(w.texture);
+    if (w.renderer) api->DestroyRenderer(w.renderer);
+    if (w.window) api->DestroyWindow(w.window);
     w.texture = nullptr;
     w.renderer = nullptr;
     w.window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    api->QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool pumpEvents(host::InputObserver* observer) {
     if (!w.window) return false;
     bool any = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (api->PollEvent(&e)) {
         any = true;
         handle(e, observer);
     }
@@ -229,16 +233,16 @@ void presentIfChanged(uint64_t nowMs, uint64_t minIntervalMs) {
 }
 
 void setTitle(const std::string& title) {
-    if (w.window) SDL_SetWindowTitle(w.window, title.c_str());
+    if (w.window) api->SetWindowTitle(w.window, title.c_str());
 }
 
 void hide() {
-    if (w.window) SDL_HideWindow(w.window);
+    if (w.window) api->HideWindow(w.window);
 }
 
 void show() {
     if (!w.window) return;
-    SDL_ShowWindow(w.window);
+    api->ShowWindow(w.window);
     w.forcePresent = true;
 }
 

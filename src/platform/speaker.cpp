@@ -1,9 +1,9 @@
 #include "platform/speaker.h"
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
 #include <cstdint>
+
+#include "platform/sdl_library.h"
 
 namespace speaker {
 
@@ -13,6 +13,7 @@ constexpr int kAmplitude = 4000;  // a quiet square wave
 constexpr unsigned kBeepHz = 880;
 constexpr int kBeepMs = 100;
 
+const sdl::Library* api = nullptr;
 SDL_AudioDeviceID device = 0;
 bool openTried = false;
 int sampleRate = 0;
@@ -44,29 +45,31 @@ void fill(void*, Uint8* stream, int bytes) {
 bool open() {
     if (device) return true;
     openTried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    api = sdl::load(nullptr);
+    if (!api) return false;
+    if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
     want.callback = fill;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device = api->OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        api->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     sampleRate = have.freq;
-    SDL_PauseAudioDevice(device, 0);
+    api->PauseAudioDevice(device, 0);
     return true;
 }
 
 void close() {
     openTried = false;
     if (!device) return;
-    SDL_CloseAudioDevice(device);
+    api->CloseAudioDevice(device);
     device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    api->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 namespace {

@@ -16,14 +16,18 @@ RenderState& renderState() { return state; }
 TextWindow& textWindow() { return state.textWindow; }
 uint8_t* clipboardImage() { return clipboard; }
 
+std::optional<CaptureArea> captureArea(int left, int top, int right, int bottom) {
+    if (right < left || bottom < top) return std::nullopt;
+    CaptureArea area{std::max(left, 0), std::max(top, 0), std::min(right, ega::kWidth - 1),
+                     std::min(bottom, ega::kHeight - 1)};
+    if (area.right < area.left || area.bottom < area.top) return std::nullopt;
+    return area;
+}
+
 bool captureToClipboard(int left, int top, int right, int bottom) {
-    if (right < left || bottom < top) return false;
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, ega::kWidth - 1);
-    bottom = std::min(bottom, ega::kHeight - 1);
-    if (right < left || bottom < top) return false;
-    bgi::getimage(left, top, right, bottom, clipboard);
+    const std::optional<CaptureArea> area = captureArea(left, top, right, bottom);
+    if (!area) return false;
+    bgi::getimage(area->left, area->top, area->right, area->bottom, clipboard);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace render {
 
@@ -51,6 +52,13 @@ TextWindow& textWindow();
 // capture of any region (Get Image, an icon, a scroll strip) is ever refused or cut.
 constexpr std::size_t kClipboardImageBytes = 6 + 4 * ((640 + 7) / 8) * 350;
 uint8_t* clipboardImage();
+
+// The part of a rectangle that a capture takes: cut to the screen; none when the
+// corners are the wrong way round or the rectangle lies wholly off the screen.
+struct CaptureArea {
+    int left, top, right, bottom;
+};
+std::optional<CaptureArea> captureArea(int left, int top, int right, int bottom);
 
 // getimage of the rectangle into the clipboard, the rectangle cut to the screen
 // first (what lies off the screen holds no picture). A rectangle with its corners

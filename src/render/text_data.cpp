@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/settings.h"
@@ -162,21 +163,43 @@ private:
     }
 
     // When the last output row is within two lines of the bottom, the window's
-    // contents move up one line, strip by strip through the clipboard.
+    // contents move up one line, strip by strip through the clipboard. Only the
+    // last strip that reaches the screen has to pass through it (the clipboard
+    // holds that one afterwards); the others move straight on the page, unless a
+    // strip is too big for an image and the clipboard's old contents get drawn.
     void scrollTest() {
         const TextWindow& box = window();
         const int h = lineHeight_;
         if (box.outputRow <= box.bottom - 2 * h) return;
-        int a = box.top + h + 1;
-        int b = std::min(a + h, box.bottom - 1);
-        while (a < box.bottom - 1) {
-            if (captureToClipboard(box.left + 1, a, box.right - 1, b))
-                bgi::putimage(box.left + 1, a - h, clipboardImage(), bgi::COPY_PUT,
-                              kClipboardImageBytes);
-            a += h;
-            b = std::min(b + h, box.bottom - 1);
+        const int left = box.left + 1, right = box.right - 1;
+        const std::vector<std::optional<CaptureArea>> strips = scrollStrips(box, h);
+        bool direct = true;
+        std::size_t last = strips.size();
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            if (!strips[i]) continue;
+            last = i;
+            const CaptureArea& a = *strips[i];
+            if (bgi::imagesize(a.left, a.top, a.right, a.bottom) == 0xFFFF) direct = false;
+        }
+        int top = box.top + h + 1;
+        for (std::size_t i = 0; i < strips.size(); ++i, top += h) {
+            const std::optional<CaptureArea>& a = strips[i];
+            if (direct && i != last) {
+                if (a) bgi::moveimage(a->left, a->top, a->right, a->bottom, left, top - h);
+            } else if (captureToClipboard(left, top, right, std::min(top + h, box.bottom - 1))) {
+                bgi::putimage(left, top - h, clipboardImage(), bgi::COPY_PUT, kClipboardImageBytes);
+            }
         }
         window().cursorY = static_cast<int16_t>(window().cursorY - h);
+    }
+
+    // The strips of one scroll, each h + 1 rows from the second line down, as
+    // much of each as a capture takes.
+    static std::vector<std::optional<CaptureArea>> scrollStrips(const TextWindow& box, int h) {
+        std::vector<std::optional<CaptureArea>> strips;
+        for (int top = box.top + h + 1; top < box.bottom - 1; top += h)
+            strips.push_back(captureArea(box.left + 1, top, box.right - 1, std::min(top + h, box.bottom - 1)));
+        return strips;
     }
 
     std::string text_;

@@ -51,6 +51,14 @@ std::string inFolder(const char* name) {
 int fieldWidth(int field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
 const char* fieldName(int field) { return field >= 0 && field < kFieldCount ? kNames[field] : ""; }
 
+std::array<std::string*, kLparm> characterFields(CommandRecord& r) {
+    std::array<std::string*, kLparm> fields{};
+    fields[kFcode] = &r.fcode;
+    for (int p = 1; p <= 16; ++p) fields[kParm1 + p - 1] = &r.parm[p];
+    fields[kDescrip] = &r.descrip;
+    return fields;
+}
+
 CommandRecord& current() { return state().record; }
 int32_t& currentRecord() { return state().currentRecord; }
 uint32_t& currentMemoNumber() { return state().memoNumber; }
@@ -74,9 +82,7 @@ bool loadRecord(int32_t n) {
     }
     if (!dbase::readRecord(s.table, static_cast<uint32_t>(n))) return false;
     CommandRecord& r = s.record;
-    dbase::getField(s.table, kFcode, &r.fcode);
-    for (int p = 1; p <= 16; ++p) dbase::getField(s.table, kParm1 + p - 1, &r.parm[p]);
-    dbase::getField(s.table, kDescrip, &r.descrip);
+    dbase::getFields(s.table, kFcode, characterFields(r).data(), kLparm);
     uint32_t memo = 0;
     if (!dbase::getMemoNumber(s.table, kLparm, &memo)) memo = 0;
     s.memoNumber = memo;

@@ -1,6 +1,7 @@
 // The one command held in memory, and the scene table that holds the scene.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,9 @@ struct CommandRecord {
     std::string descrip;
     std::string longText;  // the lparm memo text, at most 4999 characters
 };
+
+// The character fields of a record in field order (fcode, parm1..parm16, descrip).
+std::array<std::string*, kLparm> characterFields(CommandRecord& r);
 
 // The current record, `currentRecord` and the current memo number.
 CommandRecord& current();

@@ -41,11 +41,9 @@ int storeCommand(CommandKind kind, int mode) {
         return -1;
     }
 
-    dbase::putField(table, kFcode, r.fcode);
-    for (int p = 1; p <= 16; ++p) {
-        dbase::putField(table, kParm1 + p - 1, r.parm[p]);
-        if (p <= 15) toolkit::trimRight(r.parm[p]);
-    }
+    // fcode and parm1..parm16 as they are; parm1..parm15 trimmed only after.
+    dbase::putFields(table, kFcode, characterFields(r).data(), kDescrip);
+    for (int p = 1; p <= 15; ++p) toolkit::trimRight(r.parm[p]);
     r.descrip = describeCommand(kind, r);
     dbase::putField(table, kDescrip, r.descrip);
 

@@ -111,6 +111,27 @@ TEST(BatchModes, TableIsReadByDbfreadWithTheSameRecordsAsList) {
     EXPECT_EQ(descriptions, run(folder.path(), quorva("--list scene.rip")).out);
 }
 
+// The executable needs no window library (the dependency list ldd prints), and no
+// batch mode opens one at run time (the loader's own trace of the files it opens).
+TEST(BatchModes, NeverLoadTheWindowLibrary) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    ProgramRun needed = run(folder.path(), "LD_TRACE_LOADED_OBJECTS=1 " + quorva(""));
+    EXPECT_NE(needed.out.find("libpng"), std::string::npos) << needed.out;
+    for (const char* window : {"libSDL2", "libX11", "libwayland"})
+        EXPECT_EQ(needed.out.find(window), std::string::npos) << needed.out;
+
+    static const char* const kModes[] = {"--list scene.rip", "--convert scene.rip out.rip",
+                                         "--render scene.rip out.png", "--table scene.rip ."};
+    for (const char* mode : kModes) {
+        SCOPED_TRACE(mode);
+        ProgramRun r = run(folder.path(), "LD_DEBUG=files " + quorva(mode) + " >/dev/null");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("libpng"), std::string::npos) << "no loader trace";
+        EXPECT_EQ(r.err.find("libSDL2"), std::string::npos);
+    }
+}
+
 }  // namespace
 
 namespace {

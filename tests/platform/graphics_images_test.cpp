@@ -123,6 +123,79 @@ TEST_F(Images, GetimageReadsOffScreenPixelsAsZeroAndRefusesImagesOver64K) {
     EXPECT_EQ(guard, std::vector<uint8_t>(16, 0x5A));
 }
 
+// A 21 x 3 image of every colour put at each offset within a byte, with each
+// operation, near both screen edges: every pixel is the operation applied to
+// the pixel that was there and the one of the image.
+TEST_F(Images, PutimageOperationsHoldForEveryPixelAtEveryOffset) {
+    for (int x = 0; x < 21; ++x)
+        for (int y = 0; y < 3; ++y) putpixel(300 + x, 200 + y, (x + 5 * y) % 16);
+    std::vector<uint8_t> image(imagesize(0, 0, 20, 2));
+    getimage(300, 200, 320, 202, image.data());
+    const auto expected = [](int op, unsigned was, unsigned put) -> unsigned {
+        switch (op) {
+            case XOR_PUT: return was ^ put;
+            case OR_PUT: return was | put;
+            case AND_PUT: return was & put;
+            case NOT_PUT: return ~put & 15;
+            default: return put;
+        }
+    };
+    for (int op : {COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT})
+        for (int left : {-9, 0, 3, 7, 8, 13, 625, 630}) {
+            SCOPED_TRACE("op " + std::to_string(op) + " at " + std::to_string(left));
+            for (int x = 0; x < 640; ++x) putpixel(x, 10, (x * 3) % 16);
+            putimage(left, 9, image.data(), op);
+            for (int x = 0; x < 640; ++x) {
+                const int col = x - left;
+                const unsigned was = (x * 3) % 16;
+                const unsigned want = col >= 0 && col < 21 ? expected(op, was, (col + 5) % 16) : was;
+                ASSERT_EQ(getpixel(x, 10), want) << "x " << x;
+            }
+        }
+}
+
+// moveimage does what getimage into a buffer and putimage of it do: with the
+// viewport moved, rectangles running off the screen, and source and target
+// overlapping in either direction.
+TEST_F(Images, MoveimageMatchesGetimageThenPutimage) {
+    const struct {
+        int viewportX, viewportY, left, top, right, bottom, toLeft, toTop;
+    } cases[] = {
+        {0, 0, 10, 20, 200, 40, 10, 12},      // a scroll strip up by 8, overlapping
+        {0, 0, 10, 20, 200, 40, 13, 29},      // down and right, overlapping
+        {0, 0, 600, 330, 660, 360, 5, 5},     // source partly off the screen: zeros
+        {0, 0, 5, 5, 70, 30, 610, 340},       // target partly off the screen
+        {0, 0, 50, 50, 60, 60, -5, -5},       // target partly off the top left
+        {100, 50, -120, -60, 30, 20, 7, 3},   // viewport-relative, source off the top left
+        {0, 0, 639, 170, 0, 0, 0, 1},         // the largest strip an image holds
+    };
+    const std::vector<uint8_t> pattern = [] {
+        std::vector<uint8_t> bytes(ega::kPageBytes);
+        for (int i = 0; i < ega::kPageBytes; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + i / 640) % 16);
+        return bytes;
+    }();
+    const auto page = [] { return std::vector<uint8_t>(ega::constPagePixels(0), ega::constPagePixels(0) + ega::kPageBytes); };
+    std::vector<uint8_t> image(0x10000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top) + " to " + std::to_string(c.toLeft));
+        setviewport(c.viewportX, c.viewportY, 639, 349, 1);
+        std::copy(pattern.begin(), pattern.end(), ega::pagePixels(0));
+        getimage(c.left, c.top, c.right, c.bottom, image.data());
+        putimage(c.toLeft, c.toTop, image.data(), COPY_PUT);
+        const std::vector<uint8_t> throughImage = page();
+        std::copy(pattern.begin(), pattern.end(), ega::pagePixels(0));
+        moveimage(c.left, c.top, c.right, c.bottom, c.toLeft, c.toTop);
+        EXPECT_EQ(page(), throughImage);
+        EXPECT_EQ(graphresult(), grOk);
+    }
+    // Too big for an image: refused as getimage refuses it.
+    setviewport(0, 0, 639, 349, 1);
+    std::copy(pattern.begin(), pattern.end(), ega::pagePixels(0));
+    moveimage(0, 0, 639, 349, 0, 1);
+    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(page(), pattern);
+}
+
 std::vector<uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,13 +1,12 @@
 // The headless host: virtual time, silence, and no SDL at all.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/sdl_library.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ TEST(HeadlessHost, NeverStartsSdl) {
     mousedrv::Registers r{};
     r.ax = 3;
     mousedrv::int33(r);
-    EXPECT_EQ(SDL_WasInit(0), 0u);
+    // Not even loaded: a batch run pulls in none of the window libraries.
+    EXPECT_EQ(sdl::loaded(), nullptr);
     EXPECT_FALSE(host::closeRequested());
     host::stop();
 }

@@ -3,8 +3,6 @@
 // position, a real key press and the close button.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/sdl_library.h"
 #include "platform/window_geometry.h"
 #include "support/temp_folder.h"
 
@@ -163,7 +162,7 @@ TEST_F(WindowUnderX, PresentsThePageWithThePointerOverIt) {
 TEST_F(WindowUnderX, CloseButtonDeliversAltX) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    sdl::loaded()->PushEvent(&quit);
     EXPECT_TRUE(pollUntil([] { return host::closeRequested(); }));
     EXPECT_EQ(bios::bioskey(1), 0x2D00);
 }

@@ -1,0 +1,165 @@
+// The program as users start it, one whole process per run: start-up, the render
+// of every corpus scene, --convert at 0.3, 10 and 60 MB with its peak memory,
+// and the editor's resident memory on the largest corpus scene.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    int exitCode = -1;
+};
+
+// Runs the built program in `folder` with its output thrown away.
+ProcessRun runProgram(const std::vector<std::string>& args, const std::string& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, 0);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        std::vector<char*> argv{const_cast<char*>(QUORVA_BINARY)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ProcessRun run;
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return run;
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quorva-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_VersionWholeProcess(benchmark::State& state) {
+    ScratchFolder folder;
+    for (auto _ : state) state.SetIterationTime(runProgram({"--version"}, folder.path()).seconds);
+}
+BENCHMARK(BM_VersionWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each scene's best of three runs; the median, the worst and the largest scene.
+void BM_RenderCorpusWholeProcess(benchmark::State& state) {
+    ScratchFolder folder;
+    std::vector<fs::path> scenes;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(bench::corpusFolder(), ec))
+        if (entry.is_regular_file()) scenes.push_back(entry.path());
+    if (scenes.empty()) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    std::sort(scenes.begin(), scenes.end());
+    for (auto _ : state) {
+        std::vector<double> best;
+        double worst = 0, largest = 0;
+        uintmax_t largestSize = 0;
+        std::string slowest;
+        for (const fs::path& scene : scenes) {
+            double ms = 1e9;
+            for (int attempt = 0; attempt < 3; ++attempt)
+                ms = std::min(ms, 1000 * runProgram({"--render", scene.string(), "out.png"}, folder.path()).seconds);
+            best.push_back(ms);
+            if (ms > worst) {
+                worst = ms;
+                slowest = scene.filename().string();
+            }
+            if (fs::file_size(scene) > largestSize) {
+                largestSize = fs::file_size(scene);
+                largest = ms;
+            }
+        }
+        state.counters["median_ms"] = median(best);
+        state.counters["worst_ms"] = worst;
+        state.counters["largest_ms"] = largest;
+        state.counters["over_60ms"] = static_cast<double>(std::count_if(best.begin(), best.end(), [](double ms) { return ms > 60; }));
+        state.SetLabel("slowest " + slowest);
+    }
+}
+BENCHMARK(BM_RenderCorpusWholeProcess)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Argument: 0 for the largest corpus scene, else the MB of a generated scene.
+void BM_ConvertWholeProcess(benchmark::State& state) {
+    ScratchFolder folder;
+    const std::string bytes = bench::sceneForArgument(state.range(0));
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus scene");
+        return;
+    }
+    std::ofstream(folder.path() + "/IN.RIP", std::ios::binary) << bytes;
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runProgram({"--convert", "IN.RIP", "OUT.RIP"}, folder.path());
+        if (run.exitCode != 0) state.SkipWithError("convert failed");
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_ConvertWholeProcess)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertWholeProcess)->Arg(10)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The editor (headless, scripted) with the largest corpus scene loaded and drawn.
+void BM_EditorMemoryLargestScene(benchmark::State& state) {
+    ScratchFolder folder;
+    if (!fs::exists(bench::largestCorpusScenePath())) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    std::ofstream(folder.path() + "/events.txt") << "wait 10\n";
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runProgram({"--replay", "events.txt", bench::largestCorpusScenePath()}, folder.path());
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.counters["resident_MB"] = peak;
+}
+BENCHMARK(BM_EditorMemoryLargestScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
