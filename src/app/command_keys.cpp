@@ -6,6 +6,8 @@
 #include "app/loading.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
+#include "tools/button_tool.h"
+#include "tools/icon_paste.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
@@ -18,7 +20,7 @@ namespace {
 // Letter keys are the lower-case codes: Shift or Caps Lock letters start nothing.
 // Entries without a function are commands still to be built; they do nothing.
 constexpr CommandKey kCommandKeys[] = {
-    {0x1000, "Alt-Q", "place a button", nullptr},
+    {0x1000, "Alt-Q", "place a button", tools::placeButton},
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
@@ -34,7 +36,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
-    {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
+    {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
     {0x266C, "l", "line tool", tools::lineTool},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
