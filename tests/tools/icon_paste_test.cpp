@@ -3,33 +3,25 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/keyboard.h"
 #include "platform/key_codes.h"
+#include "platform/keyboard.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
 #include "support/scene_on_screen.h"
-#include "support/table_folder.h"
 #include "toolkit/scripted_polls.h"
-#include "toolkit/toolkit_fixture.h"
+#include "tools/tool_fixture.h"
 #include "tools/icon_paste.h"
 #include "tools/tool_settings.h"
 
 namespace {
 
-class IconPasteTest : public ToolkitTest {
+class IconPasteTest : public ToolTest {
 protected:
     void SetUp() override {
-        ToolkitTest::SetUp();
-        ASSERT_TRUE(scene::createTable());
-        ASSERT_TRUE(scene::openTable());
-        scene::clearRecord();
+        ToolTest::SetUp();
         folder_.write("QUORVA.DAT", "ICONPATH icons\n");
     }
-    void TearDown() override { tools::resetToolSettings(); }
 
-    static void click(ScriptedPolls& script, int x, int y, int button = 0) {
-        script.click(x, y, button).idle().idle();
-    }
     // The only icon, on the picker's row 1, placed at (x, y); then Yes and Ok.
     static void pasteWithClipboard(ScriptedPolls& script, int x, int y) {
         script.idle();
@@ -40,7 +32,6 @@ protected:
         click(script, 246, 282);
     }
 
-    testing_support::TableFolder table_;
     testing_support::CurrentTempFolder folder_;
 };
 
