@@ -7,6 +7,8 @@
 #include "app/view_commands.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
+#include "tools/button_tool.h"
+#include "tools/icon_paste.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
@@ -19,7 +21,7 @@ namespace {
 // Letter keys are the lower-case codes: Shift or Caps Lock letters start nothing.
 // Entries without a function are commands still to be built; they do nothing.
 constexpr CommandKey kCommandKeys[] = {
-    {0x1000, "Alt-Q", "place a button", nullptr},
+    {0x1000, "Alt-Q", "place a button", tools::placeButton},
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
@@ -38,7 +40,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
-    {0x260C, "Ctrl-L", "load and paste an icon", nullptr},
+    {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
     {0x2C7A, "z", "zoom view on or off", toggleZoomView},
     {0x266C, "l", "line tool", tools::lineTool},

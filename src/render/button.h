@@ -7,11 +7,13 @@
 
 namespace render {
 
-// Flag bits of the button style that change the drawing.
+// Flag bits of the button style that change the drawing, and User Icon, which
+// makes the button tool place an icon button.
 enum ButtonFlag : int32_t {
     kChisel = 8,
     kRecess = 16,
     kDropShadow = 32,
+    kUserIcon = 128,
     kBevel = 512,
     kMouseArea = 1024,
     kUnderline = 2048,

@@ -63,10 +63,20 @@ std::optional<std::string> findButtonIconFile(const std::string& given) {
     return existingFile(*folder + fileName);
 }
 
+bool isIconImage(const std::vector<uint8_t>& bytes) {
+    constexpr std::size_t kHeaderBytes = 4, kTrailerBytes = 2, kLargestBlock = 0xFFFF;
+    if (bytes.size() < kHeaderBytes || bytes.size() > kLargestBlock) return false;
+    const std::size_t width = (bytes[0] | bytes[1] << 8) + 1u, height = (bytes[2] | bytes[3] << 8) + 1u;
+    const std::size_t pictureBytes = kHeaderBytes + 4 * ((width + 7) / 8) * height;
+    return bytes.size() == pictureBytes || bytes.size() == pictureBytes + kTrailerBytes;
+}
+
 std::vector<uint8_t> readIconFile(const std::string& path) {
-    std::string bytes;
-    if (!dos::readFileBytes(path, &bytes)) return {};
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    std::string read;
+    if (!dos::readFileBytes(path, &read)) return {};
+    std::vector<uint8_t> bytes(read.begin(), read.end());
+    if (!isIconImage(bytes)) return {};
+    return bytes;
 }
 
 void drawIconNotFound(int x, int y, const std::string& text) {

@@ -21,7 +21,12 @@ std::optional<std::string> findLoadIconFile(const std::string& name);
 // dot, then the current folder and the icon folder.
 std::optional<std::string> findButtonIconFile(const std::string& name);
 
-// The whole file; empty when it cannot be read.
+// True when the bytes are one whole BGI image of under 64 KB: the extent words
+// and the length agree (the trailing word of getimage may be missing).
+bool isIconImage(const std::vector<uint8_t>& bytes);
+
+// The whole file; empty when it cannot be read or is no whole image (a truncated
+// icon is drawn as not found rather than as part of a picture).
 std::vector<uint8_t> readIconFile(const std::string& path);
 
 // "Icon: %s not found" in a box at (x, y), in the current colour and text style.

@@ -79,4 +79,23 @@ int dragRectangle(int& x1, int& y1, int& x2, int& y2) {
     return button;
 }
 
+int dragOutline(Point& corner, int width, int height, const Preview& afterMove) {
+    toolkit::Mouse& mouse = toolkit::mouse();
+    toolkit::GraphicsScreen& screen = toolkit::screen();
+    int button = 0;
+    for (;;) {
+        mouse.show();
+        button = toolkit::waitMoveOrClick(corner.x, corner.y);
+        if (button != 0) break;
+        host::delay(kRepaintPauseMs);
+        mouse.hide();
+        screen.restoreScreen();
+        bgi::rectangle(corner.x, corner.y, corner.x + width, corner.y + height);
+        afterMove(corner);
+    }
+    mouse.hide();
+    screen.restoreScreen();
+    return button;
+}
+
 }  // namespace tools

@@ -41,4 +41,12 @@ void endCancelled();
 // coordinates hold the rectangle last drawn.
 int dragRectangle(int& x1, int& y1, int& x2, int& y2);
 
+// Moves an outline `width` x `height` pixels beyond its corner with the pointer,
+// which is left where the user has it, until a click; the screen must have been
+// saved. At every move the saved screen is restored, the outline drawn in the
+// current colour and `afterMove` run for the corner. Returns the button (1 with
+// `corner` at the pointer, 2 cancelled), the pointer hidden and the screen
+// restored.
+int dragOutline(Point& corner, int width, int height, const Preview& afterMove);
+
 }  // namespace tools

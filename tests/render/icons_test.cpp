@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "render/icons.h"
+#include "scene/command_record.h"
 #include "support/scene_on_screen.h"
 
 namespace {
@@ -130,6 +131,34 @@ TEST_F(LoadIconTest, MissingIconDrawsTheNotFoundBox) {
     EXPECT_EQ(pixel(206, 31), 15);
     EXPECT_EQ(pixel(207, 31), 0);
     EXPECT_GT(countColour(12, 22, 200, 29, 15), 20);
+}
+
+// An icon whose length does not agree with its extent words is drawn as not
+// found: neither part of a picture nor bytes read past the picture.
+TEST_F(LoadIconTest, OnlyAWholeIconIsDrawn) {
+    const std::string whole = testing_support::solidIcon(4, 3, bgi::MAGENTA);  // 4 + 12 + 2 bytes
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"with the trailing word", whole, true},
+        {"without the trailing word", whole.substr(0, 16), true},
+        {"truncated", whole.substr(0, 15), false},
+        {"header only", whole.substr(0, 4), false},
+        {"longer than its extent", whole + "ab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder_.write("DOT.ICN", c.bytes);
+        add("1I", {m2(10), m2(20), "00", "0", "00"}, "DOT.ICN");
+        redraw();
+        EXPECT_EQ(countColour(10, 20, 13, 22, bgi::MAGENTA), c.drawn ? 12 : 0);
+        EXPECT_EQ(pixel(198, 31), c.drawn ? 0 : 15) << "the not-found box";  // "Icon: DOT.ICN not found"
+        scene::closeTable();
+        ASSERT_TRUE(scene::createTable() && scene::openTable());
+    }
 }
 
 }  // namespace

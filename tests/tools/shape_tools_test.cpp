@@ -4,9 +4,8 @@
 
 #include "scene/command_record.h"
 #include "scene/meganum.h"
-#include "support/table_folder.h"
 #include "toolkit/scripted_polls.h"
-#include "toolkit/toolkit_fixture.h"
+#include "tools/tool_fixture.h"
 #include "tools/pointer_tracking.h"
 #include "tools/polygon_tool.h"
 #include "tools/shape_tools.h"
@@ -17,24 +16,7 @@ namespace {
 std::string mega(int v) { return scene::encodeMega2(static_cast<int16_t>(v)); }
 std::string trimmed(const std::string& field) { return field.substr(0, field.find_last_not_of(' ') + 1); }
 
-class ShapeToolTest : public ToolkitTest {
-protected:
-    void SetUp() override {
-        ToolkitTest::SetUp();
-        ASSERT_TRUE(scene::createTable());
-        ASSERT_TRUE(scene::openTable());
-        scene::clearRecord();
-        toolkit::mouse().setReadout(0);
-    }
-    void TearDown() override { tools::resetToolSettings(); }
-
-    // A click as the tools read it, then the wait for the release.
-    static void click(ScriptedPolls& script, int x, int y, int button = 0) {
-        script.click(x, y, button).idle().idle();
-    }
-
-    testing_support::TableFolder table_;
-};
+class ShapeToolTest : public ToolTest {};
 
 // The vertex clicked n-th (from 0).
 tools::Point vertex(int n) { return {20 + n, 100 + (n % 2) * 50}; }

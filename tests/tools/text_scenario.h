@@ -1,5 +1,5 @@
-// The editor replayed on a text-tool or text-window script, with the records it
-// left in its scene table and the screenshots it wrote.
+// The editor replayed on a tool's script (text, text window, button, icon paste),
+// with the records it left in its scene table and the screenshots it wrote.
 #pragma once
 
 #include <gtest/gtest.h>
