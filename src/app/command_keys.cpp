@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/loading.h"
+#include "buttons/button_designer.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/shape_tools.h"
@@ -23,7 +24,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
-    {0x1400, "Alt-T", "button designer", nullptr},
+    {0x1400, "Alt-T", "button designer", buttons::designButtonStyle},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},

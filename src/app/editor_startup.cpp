@@ -7,6 +7,8 @@
 #include "app/command_line.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
+#include "buttons/button_designer.h"
+#include "lister/command_dialogs.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/record.h"
@@ -111,6 +113,7 @@ int runEditor(const CommandLine& cl) {
     }
 
     tools::resetToolSettings();
+    lister::setButtonStyleDialog(buttons::buttonStyleDialog);
     scene::startTableLibrary(kTableLibraryFiles);
 
     if (cl.files.size() == 1) {
