@@ -149,10 +149,15 @@ TEST_F(DesignerTest, BoxesAndLabelsShowTheStyle) {
         };
         for (const Shown& s : shown) {
             SCOPED_TRACE(std::string(s.label));
-            const Point middle = at(s.label);
-            if (s.label != "Foreground") EXPECT_EQ(pixel(middle[0], middle[1]) == 1, s.filled);
+            const Point inside = face(s.label);
+            if (s.label != "Foreground") {
+                EXPECT_EQ(pixel(inside[0], inside[1]) == 1, s.filled);
+            }
             EXPECT_EQ(labelPixels(s.label, s.labelColour), true);
-            EXPECT_EQ(labelPixels(s.label, 1 - s.labelColour), false);
+            // The chosen orientation's label stands on its blue face.
+            if (s.label != "Bottom") {
+                EXPECT_EQ(labelPixels(s.label, 1 - s.labelColour), false);
+            }
         }
     });
     click(script, kCancel);

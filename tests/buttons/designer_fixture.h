@@ -26,6 +26,14 @@ protected:
         ADD_FAILURE() << "no control " << label;
         return {0, 0};
     }
+    // A point of the control's face clear of its label (the orientation boxes
+    // hold their labels).
+    static Point face(std::string_view label) {
+        for (const buttons::DesignerControl& c : buttons::designerControls())
+            if (c.label == label) return {c.hit.x0 + 6, c.hit.y0 + 5};
+        ADD_FAILURE() << "no control " << label;
+        return {0, 0};
+    }
     static void click(ScriptedPolls& script, std::string_view label) {
         const Point p = at(label);
         script.click(p[0], p[1]);

@@ -82,7 +82,7 @@ TEST_F(StyleRecordTest, OkStoresTheChangedStyleInPlace) {
     ScriptedPolls script;
     script.idle().then([] {
         // The designer opens on the record's style: Left is the chosen orientation.
-        const Point left = at("Left");
+        const Point left = face("Left");
         EXPECT_EQ(pixel(left[0], left[1]), 1);
     });
     click(script, "Sunken");
