@@ -72,13 +72,14 @@ DesignerResult copyStyleRecord() {
     return DesignerResult::Copy;
 }
 
-// What a button of the designer does; nothing when the designer goes on.
-std::optional<DesignerResult> runCommand(Command command, ButtonStyle& style) {
+// What a button of the designer does; nothing when the designer goes on. Load
+// and Save may leave a message to show once the designer is drawn again.
+std::optional<DesignerResult> runCommand(Command command, ButtonStyle& style, const char*& message) {
     switch (command) {
         case Command::Ok: return DesignerResult::Ok;
         case Command::Cancel: return DesignerResult::Cancel;
-        case Command::Load: loadDesign(style); break;
-        case Command::Save: saveDesign(style); break;
+        case Command::Load: message = loadDesign(style); break;
+        case Command::Save: message = saveDesign(style); break;
         case Command::Default: applyDefaultStyle(style); break;
         case Command::Move: return moveStyleRecord();
         case Command::Copy: return copyStyleRecord();
@@ -88,11 +89,11 @@ std::optional<DesignerResult> runCommand(Command command, ButtonStyle& style) {
 }
 
 // Acts on a click on the control; a result when the designer closes.
-std::optional<DesignerResult> act(const DesignerControl& control, ButtonStyle& style) {
+std::optional<DesignerResult> act(const DesignerControl& control, ButtonStyle& style, const char*& message) {
     switch (control.kind) {
         case ControlKind::Swatch: chooseSwatchColour(style, control); break;
         case ControlKind::Number: typeNumber(style, control); break;
-        case ControlKind::Command: return runCommand(control.command, style);
+        case ControlKind::Command: return runCommand(control.command, style, message);
         default: toggleBox(style, control); break;
     }
     return std::nullopt;
@@ -115,9 +116,11 @@ DesignerResult runEvents(ButtonStyle& style, bool recordMode) {
         const DesignerControl* control = controlAt(x, y, recordMode);
         if (!control) continue;
         mouse.waitRelease();
-        if (std::optional<DesignerResult> result = act(*control, style)) return *result;
+        const char* message = nullptr;
+        if (std::optional<DesignerResult> result = act(*control, style, message)) return *result;
         if (redrawsFrame(*control)) drawFrame();
         drawControls(style, recordMode);
+        if (message) showDesignerMessage(message);
     }
 }
 

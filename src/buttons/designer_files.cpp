@@ -21,15 +21,7 @@ namespace {
 
 constexpr int kPromptColour = 1;
 constexpr int kNameWidth = 40;
-
-// The message box takes the screen save for itself; the designer's save (the
-// scene it covers) is kept aside meanwhile, so closing still shows the scene.
-void showMessage(const char* text) {
-    const uint8_t* saved = ega::constPagePixels(1);
-    const std::vector<uint8_t> scene(saved, saved + ega::kPageBytes);
-    toolkit::messageBox(text);
-    std::copy(scene.begin(), scene.end(), ega::pagePixels(1));
-}
+constexpr int kSavePage = 1;  // where the whole-screen save keeps the screen
 
 // The name typed at the prompt, or nothing when no file name was given (an
 // empty line, or only the folder, as Esc leaves it).
@@ -47,26 +39,34 @@ std::optional<std::string> askDesignName() {
 
 }  // namespace
 
-void loadDesign(render::ButtonStyle& style) {
-    const std::optional<std::string> chosen =
-        toolkit::pickFile(settings::buttonFolder(), "*.but", "Load Button Design");
-    if (!chosen) return;
-    std::string bytes;
-    if (!dos::readFileBytes(*chosen, &bytes)) return;
-    const std::optional<render::ButtonStyle> loaded = styleFromDesign(bytes);
-    if (!loaded) {
-        showMessage(kNotADesign);
-        return;
-    }
-    style = *loaded;
+// The message box takes the screen save for itself; the designer's save (the
+// scene it covers) is kept aside meanwhile.
+void showDesignerMessage(const char* text) {
+    const uint8_t* saved = ega::constPagePixels(kSavePage);
+    const std::vector<uint8_t> scene(saved, saved + ega::kPageBytes);
+    toolkit::messageBox(text);
+    std::copy(scene.begin(), scene.end(), ega::pagePixels(kSavePage));
 }
 
-void saveDesign(const render::ButtonStyle& style) {
+const char* loadDesign(render::ButtonStyle& style) {
+    const std::optional<std::string> chosen =
+        toolkit::pickFile(settings::buttonFolder(), "*.but", "Load Button Design");
+    if (!chosen) return nullptr;
+    std::string bytes;
+    if (!dos::readFileBytes(*chosen, &bytes)) return nullptr;
+    const std::optional<render::ButtonStyle> loaded = styleFromDesign(bytes);
+    if (!loaded) return kNotADesign;
+    style = *loaded;
+    return nullptr;
+}
+
+const char* saveDesign(const render::ButtonStyle& style) {
     const std::optional<std::string> name = askDesignName();
-    if (!name) return;
+    if (!name) return nullptr;
     std::string failure;
     if (!writeDesignFile(dos::resolvePath(dos::hostPathOf(*name)), designBytes(style), &failure))
-        showMessage(kNotWritten);
+        return kNotWritten;
+    return nullptr;
 }
 
 }  // namespace buttons

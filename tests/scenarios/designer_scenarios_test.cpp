@@ -34,6 +34,7 @@ protected:
         bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far);
         int driver = bgi::EGA, mode = bgi::EGAHI;
         bgi::initgraph(&driver, &mode, "");
+        toolkit::screen().setMode(toolkit::kEga640x350, 0, 0, 639, 349);
         const int half = static_cast<int>(text.size()) / 2;
         toolkit::painter().textAt(20, 39 - half, 15, text);
         const int x0 = (38 - half) * 8, x1 = x0 + static_cast<int>(text.size()) * 8;
