@@ -86,3 +86,22 @@ TEST_F(DesignerScenario, ARefusedFileAndAFailedSaveAreShownAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesignerScenario, AStyleRecordFromTheListerOpensTheDesignerWithMoveAndCopy) {
+    run("designer_lister.events");
+    const std::vector<scene::CommandRecord> styles = styleRecords();
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(recordCount(), 7);
+    for (const scene::CommandRecord& r : styles) EXPECT_EQ(trimmed(r.parm[4]), "0PVS");  // 0x8308
+    // The record mode's Copy button, at row 36, columns 20 to 30.
+    const testing_support::IndexedPng recordMode = shot("record-mode.png");
+    ASSERT_TRUE(recordMode.ok());
+    bool copyLabel = false;
+    for (int x = 160; x < 216; ++x) copyLabel |= recordMode.at(x, 282) == 0;
+    EXPECT_TRUE(copyLabel);
+    expectSameShots("copied.png", "copied-f10.png");
+}
+
+}  // namespace
