@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/loading.h"
 #include "app/view_commands.h"
+#include "buttons/button_designer.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/button_tool.h"
@@ -19,19 +20,18 @@ namespace app {
 namespace {
 
 // Letter keys are the lower-case codes: Shift or Caps Lock letters start nothing.
-// Entries without a function are commands still to be built; they do nothing.
 constexpr CommandKey kCommandKeys[] = {
+    {0x0C2D, "-", "zoom view: smaller factor", zoomOut},
+    {0x0D2B, "+", "zoom view: larger factor", zoomIn},
     {0x1000, "Alt-Q", "place a button", tools::placeButton},
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
-    {0x1400, "Alt-T", "button designer", nullptr},
+    {0x1400, "Alt-T", "button designer", buttons::designButtonStyle},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
-    {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
-    {0x0C2D, "-", "zoom view: smaller factor", zoomOut},
-    {0x0D2B, "+", "zoom view: larger factor", zoomIn},
+    {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
@@ -41,17 +41,17 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
+    {0x266C, "l", "line tool", tools::lineTool},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
     {0x2C7A, "z", "zoom view on or off", toggleZoomView},
-    {0x266C, "l", "line tool", tools::lineTool},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
     {0x2D78, "x", "pixel tool", tools::pixelTool},
     {0x2E63, "c", "circle tool", tools::circleTool},
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
-    {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
+    {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
     {0x3F00, "F5", "fill pattern dialog", tools::fillPatternDialog},

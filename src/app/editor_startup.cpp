@@ -8,6 +8,8 @@
 #include "app/crash_recovery.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
+#include "buttons/button_designer.h"
+#include "lister/command_dialogs.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/record.h"
@@ -105,6 +107,7 @@ int runEditor(const CommandLine& cl) {
     }
 
     tools::resetToolSettings();
+    lister::setButtonStyleDialog(buttons::buttonStyleDialog);
     scene::startTableLibrary(kTableLibraryFiles);
 
     if (offerRecovery() == Recovery::Recovered) {
