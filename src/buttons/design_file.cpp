@@ -1,9 +1,10 @@
 #include "buttons/design_file.h"
-#include "platform/safe_write.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+
+#include "platform/safe_write.h"
 
 namespace buttons {
 
