@@ -153,8 +153,9 @@ TEST_F(ListerTest, MoveListClosedDrawsTheFormAgain) {
 
 TEST_F(ListerTest, AFailedDeleteOrMoveLeavesTheTableAsItWasAndEndsTheLister) {
     const std::string table = testing_support::readBytes(scene::tableFilePath());
-    // The table is rebuilt beside itself; a file size limit makes that fail.
-    FileSizeLimit limit(table.size() - 1);
+    // The table is rebuilt beside itself; a file size limit below the size it
+    // has without a record makes that fail.
+    FileSizeLimit limit(table.size() - 200);
     const Point del = formButton(2), move = formButton(3);
     for (bool moving : {false, true}) {
         SCOPED_TRACE(moving ? "move" : "delete");

@@ -192,10 +192,6 @@ TEST_F(DbaseTest, OpenFileLimit) {
 
 namespace {
 
-// Lets this process write files only up to `bytes`; writes beyond fail (EFBIG).
-    void (*oldHandler_)(int);
-};
-
 TEST_F(DbaseTest, FailedAppendLeavesTheTableAsItWas) {
     append("a");
     append("b");
@@ -299,8 +295,9 @@ TEST_F(DbaseMoveTest, MovedRecordEndsJustBeforeTheChosenOne) {
 TEST_F(DbaseMoveTest, AFailedMoveOrPackLeavesTheTableAsItWas) {
     const std::string before = dbf();
     {
-        // The new table is built beside the old one; a file size limit stops it.
-        FileSizeLimit limit(before.size() - 1);
+        // The new table is built beside the old one; a file size limit below
+        // what it has without a record stops it.
+        FileSizeLimit limit(before.size() - 20);
         EXPECT_FALSE(dbase::moveRecord(table, 1, 4));
         ASSERT_TRUE(dbase::markDeleted(table, 2));
         EXPECT_FALSE(dbase::pack(table));

@@ -34,9 +34,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
-    sighandler_t oldHandler_;
-};
-
 TEST(SafeWrite, WholeFileReplacesTheTargetKeepingItsPermissions) {
     TempFolder folder;
     folder.write("out", "old contents");
