@@ -2,8 +2,9 @@
 """GUI test: the editor in a real window under Xvfb.
 
 Starts the editor on a scene, takes a screenshot of the X screen once the window is up,
-checks that the window shows the scene as `--render` draws it, ends it with a real
-Alt-X key press and checks the exit code and that no scene table files are left.
+checks that the window shows the scene as `--render` draws it, then magnified by the zoom
+view (z) and whole again, ends it with a real Alt-X key press and checks the exit code and
+that no scene table files are left.
 
 usage: editor_window.py QUORVA_BINARY SCENE.RIP   (run under xvfb-run)
 """
@@ -101,8 +102,9 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
-def compare_window(window, ref_rows, ref_palette):
-    """Returns (samples that differ from the reference, samples) of the window on screen."""
+def compare_window(window, ref_rows, ref_palette, shown=lambda x, y: (x, y)):
+    """Returns (samples that differ from the reference, samples) of the window on screen;
+    `shown` gives the screen pixel the window should show at a picture position."""
     geometry = run(["xdotool", "getwindowgeometry", "--shell", window])
     geo = dict(line.split("=") for line in geometry.split())
     left, top = int(geo["X"]), int(geo["Y"])
@@ -113,9 +115,22 @@ def compare_window(window, ref_rows, ref_palette):
     for y in range(0, 350, 3):
         for x in range(0, 640, 3):
             samples += 1
-            if pixel(left + x, top + y) != ref_palette[ref_rows[y][x]]:
+            sx, sy = shown(x, y)
+            if pixel(left + x, top + y) != ref_palette[ref_rows[sy][sx]]:
                 mismatches += 1
     return mismatches, samples
+
+
+def wait_for_picture(window, ref_rows, ref_palette, shown=lambda x, y: (x, y)):
+    """Waits (at most 30 seconds) until the window shows the reference as `shown` maps it."""
+    deadline = time.monotonic() + 30
+    while True:
+        mismatches, samples = compare_window(window, ref_rows, ref_palette, shown)
+        # The mouse pointer covers a few samples; everything else must match.
+        if mismatches < samples * 0.01 or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    assert mismatches < samples * 0.01, f"{mismatches} of {samples} samples differ"
 
 
 def check_editor_window(binary, scene, work):
@@ -129,16 +144,18 @@ def check_editor_window(binary, scene, work):
                      timeout=30).split()[0]
         # The editor loads and draws the scene after its window appears: look
         # again until the window shows it, for at most 30 seconds.
-        deadline = time.monotonic() + 30
-        while True:
-            mismatches, samples = compare_window(window, ref_rows, ref_palette)
-            # The mouse pointer covers a few samples; everything else must match.
-            if mismatches < samples * 0.01 or time.monotonic() > deadline:
-                break
-            time.sleep(0.1)
-        assert mismatches < samples * 0.01, f"{mismatches} of {samples} samples differ"
+        wait_for_picture(window, ref_rows, ref_palette)
 
+        # z: the screen around the pointer at twice its size (320 x 175 pixels
+        # from 160, 88 for the pointer in the middle); z again: the whole screen.
         run(["xdotool", "windowfocus", "--sync", window])
+        run(["xdotool", "mousemove", "--window", window, "320", "175"])
+        time.sleep(0.3)
+        run(["xdotool", "key", "--clearmodifiers", "z"])
+        wait_for_picture(window, ref_rows, ref_palette, lambda x, y: (160 + x // 2, 88 + y // 2))
+        run(["xdotool", "key", "--clearmodifiers", "z"])
+        wait_for_picture(window, ref_rows, ref_palette)
+
         run(["xdotool", "key", "--clearmodifiers", "alt+x"])
         code = editor.wait(timeout=20)
     finally:
@@ -147,7 +164,7 @@ def check_editor_window(binary, scene, work):
     assert code == 0, f"exit code {code}"
     left_over = [n for n in os.listdir(work) if n.upper() in ("QUORVA.DBF", "QUORVA.DBT")]
     assert not left_over, f"table files left behind: {left_over}"
-    print("ok: window showed the scene, Alt-X ended the editor with exit code 0")
+    print("ok: window showed the scene, zoomed and whole, Alt-X ended the editor with exit code 0")
 
 
 if __name__ == "__main__":
