@@ -14,6 +14,7 @@
 #include "rip/rip_reader.h"
 #include "rip/rip_save.h"
 #include "scene/command_record.h"
+#include "scene/journal.h"
 
 namespace {
 
@@ -92,6 +93,35 @@ void convert(benchmark::State& state, const std::string& bytes) {
     fs::remove(source);
     benchTable().use();
 }
+
+// Undo of New File over the largest corpus scene (32,849 records): the whole
+// table comes back. Goal: under 100 ms.
+void BM_UndoNewFile(benchmark::State& state) {
+    workFolder();
+    const std::string bytes = bench::largestCorpusScene();
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus scene");
+        return;
+    }
+    rip::readRipBytes(bytes);
+    scene::openTable();
+    scene::journal::clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene::journal::beginStep();  // New File, as the editor makes it
+        scene::journal::recordWholeScene();
+        scene::closeTable();
+        scene::deleteTable();
+        scene::createTable();
+        scene::openTable();
+        scene::journal::endStep();
+        state.ResumeTiming();
+        if (!scene::journal::undo()) state.SkipWithError("undo failed");
+    }
+    scene::journal::clear();
+    scene::closeTable();
+}
+BENCHMARK(BM_UndoNewFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument: 0 for the largest corpus scene, else the MB of a generated scene.
 void BM_Load(benchmark::State& state) { load(state, bench::sceneForArgument(state.range(0))); }

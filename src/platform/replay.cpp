@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/printable_text.h"
+#include "platform/zoom_view.h"
 
 namespace replay {
 
@@ -111,18 +112,20 @@ bool parseLine(LineParser& p, const std::string& command, const std::string& res
         if (!code) return p.fail("unknown key '" + args[0] + "'");
         e.kind = Event::Kind::Key;
         e.key = *code;
-    } else if (command == "move") {
-        if (!expectArguments(p, args, 2, 2, "move X Y")) return false;
+    } else if (command == "move" || command == "wmove") {
+        if (!expectArguments(p, args, 2, 2, command + " X Y")) return false;
         e.kind = Event::Kind::Move;
+        e.inView = command == "wmove";
         if (!parsePosition(p, args[0], args[1], &e)) return false;
     } else if (command == "down" || command == "up") {
         if (!expectArguments(p, args, 1, 1, command + " left|right")) return false;
         e.kind = command == "down" ? Event::Kind::Down : Event::Kind::Up;
         if (!parseButton(args[0], &e.button))
             return p.fail("expected left or right, not '" + args[0] + "'");
-    } else if (command == "click") {
-        if (!expectArguments(p, args, 2, 3, "click X Y [right]")) return false;
+    } else if (command == "click" || command == "wclick") {
+        if (!expectArguments(p, args, 2, 3, command + " X Y [right]")) return false;
         e.kind = Event::Kind::Click;
+        e.inView = command == "wclick";
         if (!parsePosition(p, args[0], args[1], &e)) return false;
         if (args.size() == 3) {
             if (args[2] != "right") return p.fail("expected right, not '" + args[2] + "'");
@@ -175,20 +178,33 @@ void Player::changeButton(int button, bool down) {
     pollsHeld_ = 0;
 }
 
+namespace {
+
+// The pointer to the event's position; a position in the window's picture
+// goes through the zoom view as the window's own pointer does.
+void moveTo(const Event& e) {
+    int x = e.x, y = e.y;
+    if (e.inView) display::pictureToScreen(e.x, e.y, &x, &y);
+    mousedrv::injectMotion(x, y);
+    if (e.inView) display::followPointer(mousedrv::pointerState().x, mousedrv::pointerState().y);
+}
+
+}  // namespace
+
 bool Player::apply(const Event& e) {
     switch (e.kind) {
         case Event::Kind::Key:
             bios::pushKey(e.key);
             break;
         case Event::Kind::Move:
-            mousedrv::injectMotion(e.x, e.y);
+            moveTo(e);
             break;
         case Event::Kind::Down:
         case Event::Kind::Up:
             changeButton(e.button, e.kind == Event::Kind::Down);
             break;
         case Event::Kind::Click:
-            mousedrv::injectMotion(e.x, e.y);
+            moveTo(e);
             changeButton(e.button, true);
             clickReleasePending_ = true;
             clickButton_ = e.button;

@@ -6,6 +6,9 @@
 //   move X Y            pointer to (X, Y)
 //   down left|right     press a button;  up left|right: release it
 //   click X Y [right]   move, press, release
+//   wmove X Y, wclick X Y [right]
+//                       the same at (X, Y) of the window's 640 x 350 picture,
+//                       which the zoom view maps to a screen pixel
 //   wait N              N input polls with no new input
 //   shot FILE.png       write the visual page now
 //   # ...               comment; blank lines are ignored
@@ -28,6 +31,7 @@ struct Event {
     int line = 0;       // line of the events file, from 1
     uint16_t key = 0;   // Key
     int x = 0, y = 0;   // Move, Click
+    bool inView = false;  // x, y are a position of the window's picture
     int button = 0;     // Down, Up, Click: 0 left, 1 right
     int count = 0;      // Wait
     std::string path;   // Shot

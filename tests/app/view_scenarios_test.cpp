@@ -14,9 +14,10 @@ TEST_F(EditorScenario, ZoomAndLoupeChangeNothingAndToolsWorkZoomed) {
     ASSERT_EQ(r.exitCode, 3) << r.err;
     expectSameShots("before.png", "zoomed.png");  // screenshots show the plain screen
     expectSameShots("drawn.png", "redrawn.png");
+    expectSameShots("drawn-zoomed.png", "drawn.png");  // --shot shows the screen, not the view
     const std::vector<std::string> commands = storedCommands();
     ASSERT_EQ(commands.size(), 6u);  // BOXES.RIP and the line
-    EXPECT_EQ(commands.back(), "L 8C 4G 9G 5A");  // 300,160 to 340,190
+    EXPECT_EQ(commands.back(), "L 8C 4G 9G 5A");  // 300,160 to 340,190 in screen pixels
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ def check_editor_window(binary, scene, work):
         time.sleep(0.3)
         run(["xdotool", "key", "--clearmodifiers", "z"])
         wait_for_picture(window, ref_rows, ref_palette, lambda x, y: (160 + x // 2, 88 + y // 2))
+        # +: 4x, the pointer's pixel kept in place: 160 x 88 pixels from 240, 132,
+        # each screen pixel a 4 x 4 block.
+        run(["xdotool", "key", "plus"])
+        wait_for_picture(window, ref_rows, ref_palette, lambda x, y: (240 + x // 4, 132 + y // 4))
         run(["xdotool", "key", "--clearmodifiers", "z"])
         wait_for_picture(window, ref_rows, ref_palette)
 

@@ -145,15 +145,24 @@ TEST_F(JournalTest, ChangesOutsideAStepAreNotRecorded) {
     EXPECT_FALSE(journal::undo());
 }
 
-TEST_F(JournalTest, TheOldestStepsGoBeyondAThousand) {
-    const int32_t start = scene::recordCount();
-    for (size_t i = 0; i <= journal::kMaxSteps; ++i) step([this] { store(17, "X", {"01", "01"}); });
+TEST_F(JournalTest, AThousandAppendsUndoneGiveAnEmptySceneAndTheOldestStepsGoBeyond) {
+    scene::closeTable();
+    ASSERT_TRUE(scene::createTable());
+    ASSERT_TRUE(scene::openTable());
+    for (size_t i = 0; i < journal::kMaxSteps; ++i) step([this] { store(17, "X", {"01", "01"}); });
     EXPECT_EQ(journal::undoSteps(), journal::kMaxSteps);
     while (journal::undo()) {
     }
-    EXPECT_EQ(scene::recordCount(), start + 1);  // the first append could not be kept
-    for (size_t i = 0; i < journal::kMaxSteps; ++i) ASSERT_TRUE(journal::redo());
-    EXPECT_EQ(scene::recordCount(), start + 1 + static_cast<int32_t>(journal::kMaxSteps));
+    EXPECT_EQ(scene::recordCount(), 0);
+    while (journal::redo()) {
+    }
+    EXPECT_EQ(scene::recordCount(), static_cast<int32_t>(journal::kMaxSteps));
+    // One more: the first append can no longer be undone.
+    step([this] { store(17, "X", {"02", "02"}); });
+    EXPECT_EQ(journal::undoSteps(), journal::kMaxSteps);
+    while (journal::undo()) {
+    }
+    EXPECT_EQ(scene::recordCount(), 1);
 }
 
 }  // namespace
