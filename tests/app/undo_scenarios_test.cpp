@@ -37,4 +37,15 @@ TEST_F(UndoScenario, ListerChangesAndNewFileAreUndoneToTheLoadedScene) {
     EXPECT_EQ(storedCommands(), loaded);
 }
 
+TEST_F(UndoScenario, ALoadIsUndoneToTheSceneBeforeIt) {
+    folder_.write("OTHER.RIP", "!|c0E|B00000A0A\r\n");
+    const ProgramResult r = replay("undo_load.events", {"BOXES.RIP"});
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    expectSameShots("before.png", "undone.png");
+    expectSameShots("loaded.png", "redone.png");
+    EXPECT_FALSE(shot("before.png").pixels == shot("loaded.png").pixels);
+    const std::vector<std::string> other = {"c 0E", "B 00 00 0A 0A"};
+    EXPECT_EQ(storedCommands(), other);
+}
+
 }  // namespace
