@@ -58,8 +58,12 @@ TEST_F(ReplayPacing, OneEventPerPollAndWaitsCountPolls) {
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(player.onPoll(PollSource::Keyboard), Step::Running);
         EXPECT_EQ(bios::keysWaiting(), keysAfterPoll[i]) << "poll " << i + 1;
-        if (i == 5) EXPECT_EQ(mousedrv::pointerState().x, 5);
-        if (i == 4) EXPECT_NE(mousedrv::pointerState().x, 5);
+        if (i == 5) {
+            EXPECT_EQ(mousedrv::pointerState().x, 5);
+        }
+        if (i == 4) {
+            EXPECT_NE(mousedrv::pointerState().x, 5);
+        }
     }
     EXPECT_TRUE(player.eventsUsedUp());
 }

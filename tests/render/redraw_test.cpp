@@ -20,7 +20,7 @@ using testing_support::m2;
 struct Record {
     std::string fcode;
     std::vector<std::string> parms;
-    std::string text;
+    std::string text = {};
 };
 
 struct Probe {

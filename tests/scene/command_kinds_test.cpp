@@ -31,7 +31,9 @@ TEST(CommandKinds, EveryCodeLeadsBackToItsKind) {
     for (const scene::KindRow& row : scene::kindRows()) {
         EXPECT_EQ(scene::kindOfFcode(row.code), row.kind) << row.code;
         // The table keeps one-character codes padded with a blank.
-        if (row.code.size() == 1) EXPECT_EQ(scene::kindOfFcode(std::string(row.code) + " "), row.kind) << row.code;
+        if (row.code.size() == 1) {
+            EXPECT_EQ(scene::kindOfFcode(std::string(row.code) + " "), row.kind) << row.code;
+        }
     }
 }
 
