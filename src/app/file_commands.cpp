@@ -8,7 +8,6 @@
 #include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "platform/speaker.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "scene/command_record.h"
@@ -38,7 +37,7 @@ void newFile() {
 
 void undoChange() {
     if (!scene::journal::undo()) {
-        speaker::beep();
+        host::beep();
         return;
     }
     render::redrawScene(0);
@@ -46,7 +45,7 @@ void undoChange() {
 
 void redoChange() {
     if (!scene::journal::redo()) {
-        speaker::beep();
+        host::beep();
         return;
     }
     render::redrawScene(0);

@@ -35,7 +35,7 @@ uint64_t nowMs();
 void delay(unsigned ms);
 void sound(unsigned hz);
 void nosound();
-// The short beep of a full keyboard buffer (silent headless).
+// A short beep: a full keyboard buffer, nothing to undo (silent headless).
 void beep();
 
 // Window title (names the program and the current file).
