@@ -76,7 +76,8 @@ int firstHit(const std::vector<PixelRect>& targets, int x, int y) {
 // The part of the screen the Move list covers, bevel included.
 constexpr PixelRect kUnderMoveList{62, 17, 558, 253};
 
-FormResult pressMove(EditForm& form, std::vector<PixelRect>& targets) {
+// The Move list; nothing when it was closed without a choice and the form goes on.
+std::optional<FormResult> pressMove(EditForm& form, std::vector<PixelRect>& targets) {
     const int32_t from = scene::currentRecord();
     toolkit::mouse().waitRelease();  // the click on Move must not choose a line
     toolkit::Painter& p = toolkit::painter();
@@ -85,18 +86,18 @@ FormResult pressMove(EditForm& form, std::vector<PixelRect>& targets) {
     p.getImage(under.x0, under.y0, under.x1, under.y1, formImage);
     const int32_t chosen = chooseRecord(from - 1, EmptyLine::MeansEnd);
     if (chosen < 0) {
-        if (listerState().closing) return {FormEnd::Failed};
+        if (listerState().closing) return FormResult{FormEnd::Failed};
         // The list was drawn over the form: it comes back as it was.
         if (formImage) p.putImageCopy(under.x0, under.y0, formImage);
         else targets = drawForm(form);
-        return {FormEnd::Cancel};  // not an end: the caller goes on
+        return std::nullopt;
     }
     if (!moveRecord(from, chosen + 1)) {
         reportTableError();
-        return {FormEnd::Failed};
+        return FormResult{FormEnd::Failed};
     }
     listerState().sceneChanged = true;
-    return {FormEnd::Move, from};
+    return FormResult{FormEnd::Move, from};
 }
 
 // What a pressed button does; nullopt when the form goes on.
@@ -115,11 +116,8 @@ std::optional<FormResult> press(int target, EditForm& form, std::vector<PixelRec
             }
             state.sceneChanged = true;
             return FormResult{FormEnd::Delete};
-        case kMove: {
-            FormResult moved = pressMove(form, targets);
-            if (moved.end == FormEnd::Cancel) return std::nullopt;
-            return moved;
-        }
+        case kMove:
+            return pressMove(form, targets);
         case kCopy:
             // The copy is the record as it was loaded, before the fields are written back.
             if (!appendCopy(*form.copyAs)) {

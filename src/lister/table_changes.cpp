@@ -24,14 +24,12 @@ void reportTableError(const std::string& reason) {
 bool moveRecord(int32_t from, int32_t to) {
     if (to == from) return true;
     if (!scene::moveRecord(from, to)) return false;
-    scene::currentRecord() = to < from ? to : to - 1;
+    scene::currentRecord() = scene::placeAfterMove(from, to);
     return true;
 }
 
 void undoMove(int32_t from) {
-    const int32_t place = scene::currentRecord();
-    if (place < from) scene::moveRecord(place, from + 1);
-    else if (place > from) scene::moveRecord(place, from);
+    scene::moveRecordBack(scene::currentRecord(), from);
     scene::currentRecord() = from;
 }
 

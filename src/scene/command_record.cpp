@@ -182,6 +182,12 @@ bool moveRecord(int32_t from, int32_t to) {
     return true;
 }
 
+int32_t placeAfterMove(int32_t from, int32_t to) { return to < from ? to : to - 1; }
+
+bool moveRecordBack(int32_t place, int32_t from) {
+    return place == from || moveRecord(place, place < from ? from + 1 : from);
+}
+
 const std::string& lastTableError() { return dbase::lastErrorReason(); }
 
 void beginBulkStore() {

@@ -69,6 +69,10 @@ bool packTable();
 bool deleteRecord(int32_t n);
 // Puts record `from` just before record `to` (count + 1: at the end), in one step.
 bool moveRecord(int32_t from, int32_t to);
+// Where a record moved from `from` to just before `to` stands afterwards.
+int32_t placeAfterMove(int32_t from, int32_t to);
+// Takes such a move back: the record at `place` returns to `from`.
+bool moveRecordBack(int32_t place, int32_t from);
 // Why the last table operation failed.
 const std::string& lastTableError();
 

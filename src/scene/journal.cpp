@@ -137,18 +137,12 @@ bool insertRecord(int32_t n, const RecordImage& image) {
     return n == last || moveRecord(last, n);
 }
 
-// Where a moved record stands, and the move that takes it back.
-int32_t placeAfterMove(const Change& c) { return c.to < c.n ? c.to : c.to - 1; }
-
 bool reverse(Change& c) {
     switch (c.kind) {
         case Change::Kind::Append: return deleteRecord(c.n);
         case Change::Kind::Replace: return restoreRecord(c.n, c.before);
         case Change::Kind::Delete: return insertRecord(c.n, c.before);
-        case Change::Kind::Move: {
-            const int32_t place = placeAfterMove(c);
-            return place == c.n || moveRecord(place, place < c.n ? c.n + 1 : c.n);
-        }
+        case Change::Kind::Move: return moveRecordBack(placeAfterMove(c.n, c.to), c.n);
         case Change::Kind::WholeScene:
             if (!c.sceneAfter) {
                 auto after = std::make_shared<SceneImage>();
