@@ -1,14 +1,13 @@
 #include "scene/journal.h"
 
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/dbase_memo.h"
 #include "platform/dbase_table.h"
+#include "platform/dos_files.h"
 #include "platform/safe_write.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
@@ -87,12 +86,6 @@ void add(Change change) {
 
 // ---- table images ----
 
-bool readFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad() && in.is_open();
-}
-
 bool writeFile(const std::string& path, const std::string& bytes) {
     safe_write::WriteFailure failure;
     return safe_write::writeWholeFile(path, bytes, &failure);
@@ -100,7 +93,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 
 bool captureScene(SceneImage& image) {
     closeTable();  // everything reaches the files
-    const bool ok = readFile(tableFilePath(), image.table) && readFile(memoFilePath(), image.memo);
+    const bool ok =
+        dos::readFileBytes(tableFilePath(), &image.table) && dos::readFileBytes(memoFilePath(), &image.memo);
     image.trailer = trailer();
     return openTable() && ok;
 }
