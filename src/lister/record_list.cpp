@@ -50,8 +50,6 @@ bool readDescriptions(std::vector<std::string>& lines) {
     return true;
 }
 
-void solidBar(int x0, int y0, int x1, int y1, int colour) { toolkit::fillSolid(x0, y0, x1, y1, colour); }
-
 class RecordList {
 public:
     RecordList(const std::vector<std::string>& lines, int32_t start, EmptyLine emptyLine)
@@ -80,7 +78,7 @@ private:
         p.textAt(5, 39 - static_cast<int>(sizeof kTitle - 1) / 2, bgi::BLUE, kTitle);
 
         bgi::setcolor(bgi::WHITE);
-        for (const PixelRect& box : {kUpBox, kDownBox}) solidBar(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
+        for (const PixelRect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
         bgi::fillsettingstype fill;
         bgi::getfillsettings(&fill);
         bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
@@ -105,7 +103,7 @@ private:
         bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
         bgi::setfillstyle(fill.pattern, fill.color);
         const int thumb = thumbTop();
-        solidBar(kBarLeft, thumb, kBarRight, thumb + kThumbHeight, bgi::BLUE);
+        toolkit::fillSolid(kBarLeft, thumb, kBarRight, thumb + kThumbHeight, bgi::BLUE);
 
         toolkit::Painter& p = toolkit::painter();
         for (int r = 0; r < kVisibleLines; ++r) {
