@@ -63,8 +63,7 @@ int runList(const std::string& ripPath) {
     if (!loadScene(ripPath, table)) return 1;
     int32_t count = scene::recordCount();
     for (int32_t n = 1; n <= count; ++n) {
-        scene::clearRecord();
-        scene::loadRecord(n);
+        scene::loadClearedRecord(n);
         std::string line = printable::escaped(trimmedDescription()) + '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);
     }

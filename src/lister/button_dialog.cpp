@@ -126,8 +126,7 @@ void buttonDialog() {
         if (button == 0 || listerState().closing) return;
         // Back to the copied button's own dialog.
         scene::currentRecord() = button;
-        scene::clearRecord();
-        if (scene::loadRecord(button)) buttonDialog();
+        if (scene::loadClearedRecord(button)) buttonDialog();
         return;
     }
     if (result.stores()) {

@@ -25,8 +25,7 @@ void runScriptLister() {
         const int32_t chosen = chooseRecord(state.listTop);
         if (chosen < 0) break;
         scene::currentRecord() = chosen + 1;
-        scene::clearRecord();
-        if (!scene::loadRecord(chosen + 1)) {
+        if (!scene::loadClearedRecord(chosen + 1)) {
             reportTableError();
             break;
         }

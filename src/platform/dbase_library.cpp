@@ -31,10 +31,16 @@ Library& library() {
 }
 
 // Changes counted per file (device, inode), for every handle of the process.
+// Map nodes stay put, so handles may keep pointers to their counts.
 using FileKey = std::pair<dev_t, ino_t>;
 uint64_t& changesOf(FileKey key) {
     static std::map<FileKey, uint64_t> changes;
     return changes[key];
+}
+// Until fstat succeeds, a count of its own.
+uint64_t& unidentifiedChanges() {
+    static uint64_t changes = 0;
+    return changes;
 }
 }  // namespace
 
@@ -82,16 +88,13 @@ void OpenFile::replaceDescriptor(int fd) {
 
 void OpenFile::identify() {
     struct stat st {};
-    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) {
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-    }
+    changes_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 ? &changesOf({st.st_dev, st.st_ino}) : &unidentifiedChanges();
     noteLoaded();
 }
 
-bool OpenFile::changedElsewhere() const { return changesOf({device_, inode_}) != seenChanges_; }
-void OpenFile::noteOwnWrite() { seenChanges_ = ++changesOf({device_, inode_}); }
-void OpenFile::noteLoaded() { seenChanges_ = changesOf({device_, inode_}); }
+bool OpenFile::changedElsewhere() const { return *changes_ != seenChanges_; }
+void OpenFile::noteOwnWrite() { seenChanges_ = ++*changes_; }
+void OpenFile::noteLoaded() { seenChanges_ = *changes_; }
 
 void noteFileChanged(int fd) {
     struct stat st {};

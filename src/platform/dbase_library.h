@@ -66,8 +66,9 @@ private:
 
     int fd_;
     std::string path_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
+    // The file's change count, shared by every handle on it (looked up once:
+    // it is read for every record).
+    uint64_t* changes_ = nullptr;
     uint64_t seenChanges_ = 0;
 };
 

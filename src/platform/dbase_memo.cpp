@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iterator>
 #include <memory>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 
 #include "platform/dbase_library.h"
 #include "platform/table_error_log.h"
@@ -31,13 +31,15 @@ public:
     uint32_t writtenNext = 1;  // what block 0 of the file says
     std::string pending;       // buffered new memos, from block writtenNext on
 
-    // Texts read or written through this handle, by memo number, with the
-    // blocks each takes in the file: reads are served from here.
-    struct Known {
-        std::string text;
-        uint32_t blocks;
-    };
-    std::unordered_map<uint32_t, Known> known;
+    // Reads go through a window of the file read ahead in one call: a scene
+    // reads its memos one after the other. Every write drops it.
+    std::string window;
+    off_t windowStart = 0;
+    bool windowReachesEnd = false;  // the window's read stopped at the end of the file
+    void forgetWindow() {
+        window.clear();
+        windowReachesEnd = false;
+    }
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
@@ -50,6 +52,7 @@ public:
     // Writes whole blocks at the end of the file, then the next free block:
     // a crash in between leaves a valid memo file without them.
     bool appendToFile(const std::string& blocks, uint32_t newNext) {
+        forgetWindow();
         off_t at = blockOffset(writtenNext);
         bool ok = writeAt(fd(), blocks.data(), blocks.size(), at) && writeNextFree(newNext);
         noteOwnWrite();
@@ -60,7 +63,7 @@ public:
         logError("memo put", path(), "writing: " + systemReason());
         if (ftruncate(fd(), at) == 0) writeNextFree(writtenNext);
         nextFree = writtenNext;
-        reloadNeeded = true;  // texts of the lost blocks must not be served
+        reloadNeeded = true;
         return false;
     }
 
@@ -104,6 +107,37 @@ bool validNumber(Memo* memo, uint32_t number, const char* operation) {
     return false;
 }
 
+constexpr size_t kWindowBytes = 64 * 1024;
+
+// Up to one block of the file at `block`, fewer bytes at the end of the file.
+bool readBlock(Memo* memo, uint32_t block, std::string_view* bytes) {
+    const off_t at = Memo::blockOffset(block);
+    const off_t windowEnd = memo->windowStart + static_cast<off_t>(memo->window.size());
+    const bool inWindow = at >= memo->windowStart &&
+                          (at + kMemoBlockSize <= windowEnd || (memo->windowReachesEnd && at <= windowEnd));
+    if (!inWindow) {
+        memo->forgetWindow();
+        memo->window.resize(kWindowBytes);
+        size_t got = 0;
+        while (got < kWindowBytes) {
+            ssize_t n = ::pread(memo->fd(), memo->window.data() + got, kWindowBytes - got, at + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                memo->forgetWindow();
+                return false;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        memo->window.resize(got);
+        memo->windowStart = at;
+        memo->windowReachesEnd = got < kWindowBytes;
+    }
+    const size_t from = static_cast<size_t>(at - memo->windowStart);
+    *bytes = std::string_view(memo->window).substr(from, kMemoBlockSize);
+    return true;
+}
+
 // Reads memo `number`: its text and how many blocks it takes. A memo without
 // an end mark runs to the end of the file.
 bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks) {
@@ -111,20 +145,19 @@ bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks
     size_t at = 0;
     text->clear();
     for (uint32_t block = number;; ++block) {
-        char chunk[kMemoBlockSize];
-        ssize_t got;
-        do got = ::pread(memo->fd(), chunk, sizeof chunk, Memo::blockOffset(block));
-        while (got < 0 && errno == EINTR);
-        if (got < 0) return false;
-        raw.append(chunk, static_cast<size_t>(got));
-        bool endOfFile = got < kMemoBlockSize;
+        std::string_view chunk;
+        if (!readBlock(memo, block, &chunk)) return false;
+        raw.append(chunk);
+        bool endOfFile = chunk.size() < kMemoBlockSize;
         while (at < raw.size()) {
-            char c = raw[at];
-            if (c != kEndMark) {
-                text->push_back(c);
-                ++at;
-                continue;
+            const size_t mark = raw.find(kEndMark, at);
+            if (mark == std::string::npos) {
+                text->append(raw, at, std::string::npos);
+                at = raw.size();
+                break;
             }
+            text->append(raw, at, mark - at);
+            at = mark;
             if (at + 1 >= raw.size()) break;  // need the next byte to know
             if (raw[at + 1] == kEndMark) {
                 *blocks = blocksOf(at + 2);
@@ -159,7 +192,7 @@ bool ensureCurrent(Memo* memo, const char* operation) {
         logError(operation, memo->path(), "cannot read the header: " + systemReason());
         return false;
     }
-    memo->known.clear();
+    memo->forgetWindow();
     memo->nextFree = memo->writtenNext = next;
     memo->reloadNeeded = false;
     memo->noteLoaded();
@@ -170,24 +203,6 @@ bool ensureCurrent(Memo* memo, const char* operation) {
 Memo* currentMemo(int handle, const char* operation) {
     Memo* memo = findMemo(handle, operation);
     return memo && ensureCurrent(memo, operation) ? memo : nullptr;
-}
-
-// Memo `number` from memory, or read from the file and kept.
-const Memo::Known* knownText(Memo* memo, uint32_t number) {
-    auto found = memo->known.find(number);
-    if (found != memo->known.end()) return &found->second;
-    Memo::Known read{{}, 0};
-    if (!readStored(memo, number, &read.text, &read.blocks)) return nullptr;
-    return &memo->known.insert_or_assign(number, std::move(read)).first->second;
-}
-
-// In a damaged file one memo number may point into another memo's blocks:
-// what was known about any memo sharing the rewritten blocks is dropped.
-void forgetOverlapping(Memo* memo, uint32_t first, uint32_t blocks) {
-    for (auto it = memo->known.begin(); it != memo->known.end();) {
-        bool overlaps = it->first < first + blocks && first < it->first + it->second.blocks;
-        it = overlaps ? memo->known.erase(it) : std::next(it);
-    }
 }
 
 }  // namespace
@@ -248,12 +263,14 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
 
     if (mode == kMemoRewrite && *number != 0) {
         if (!validNumber(memo, *number, op) || !memo->flush()) return false;
-        const Memo::Known* old = knownText(memo, *number);
-        if (!old) {
+        std::string oldText;
+        uint32_t oldBlocks = 0;
+        if (!readStored(memo, *number, &oldText, &oldBlocks)) {
             logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
             return false;
         }
-        if (needed <= old->blocks) {
+        if (needed <= oldBlocks) {
+            memo->forgetWindow();
             bool ok = writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(*number));
             memo->noteOwnWrite();
             if (!ok) {
@@ -261,9 +278,6 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
                 logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
                 return false;
             }
-            forgetOverlapping(memo, *number, old->blocks);
-            // Read back, the text ends at its new end mark.
-            memo->known.insert_or_assign(*number, Memo::Known{text, needed});
             return true;
         }
     }
@@ -280,7 +294,6 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
     } else if (!memo->appendToFile(stored, at + needed)) {
         return false;
     }
-    memo->known.insert_or_assign(at, Memo::Known{text, needed});
     *number = at;
     return true;
 }
@@ -289,12 +302,13 @@ bool memoGet(int handle, uint32_t number, std::string* text) {
     const char* op = "memo get";
     Memo* memo = currentMemo(handle, op);
     if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
-    const Memo::Known* known = knownText(memo, number);
-    if (!known) {
+    std::string read;
+    uint32_t blocks = 0;
+    if (!readStored(memo, number, &read, &blocks)) {
         logError(op, memo->path(), "memo " + std::to_string(number) + ": " + systemReason());
         return false;
     }
-    *text = known->text;
+    *text = std::move(read);
     return true;
 }
 

@@ -13,7 +13,9 @@
 #include <typeinfo>
 
 #include "platform/dbase_library.h"
+#include "platform/record_store.h"
 #include "platform/safe_write.h"
+#include "platform/small_bytes.h"
 #include "platform/table_error_log.h"
 
 namespace dbase {
@@ -72,7 +74,7 @@ public:
     std::string pending;   // buffered appends, records written + 1 .. count
     // Records 1 .. count as they are in the file (buffered appends included):
     // reads are served from here, writes go to both.
-    std::string records;
+    detail::RecordStore records;
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
     off_t recordOffset(uint32_t n) const {
@@ -105,7 +107,7 @@ public:
             writeAt(fd(), &end, 1, at);
         }
         count = written;
-        records.resize(recordAt(written + 1));
+        records.truncate(written);
         return false;
     }
 
@@ -211,6 +213,7 @@ bool readLayout(Table* table, std::string* reason) {
         return false;
     }
     table->clearBuffer();
+    table->records.reset(table->recordLength);
     return true;
 }
 
@@ -230,12 +233,10 @@ bool loadRecords(Table* table, std::string* reason) {
         uint32_t present = data > 0 ? static_cast<uint32_t>(data / static_cast<off_t>(table->recordLength)) : 0;
         if (present < count) count = present;
     }
-    std::string records(static_cast<size_t>(count) * table->recordLength, '\0');
-    if (!readAt(table->fd(), records.data(), records.size(), table->recordOffset(1))) {
+    if (!table->records.read(table->fd(), table->recordOffset(1), count)) {
         *reason = "cannot read the records: " + systemReason();
         return false;
     }
-    table->records = std::move(records);
     table->count = table->written = count;
     table->reloadNeeded = false;
     table->noteLoaded();
@@ -326,7 +327,7 @@ bool readRecord(int handle, uint32_t n) {
     const char* op = "read record";
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
-    table->buffer.assign(table->records, table->recordAt(n), table->recordLength);
+    std::memcpy(table->buffer.data(), table->records.at(n), table->recordLength);
     return true;
 }
 
@@ -334,7 +335,9 @@ namespace {
 
 void readCell(const Table& table, int field, std::string* value) {
     const Field& f = table.fields[field];
-    value->assign(table.buffer, f.offset, static_cast<size_t>(f.spec.width));
+    const size_t width = static_cast<size_t>(f.spec.width);
+    value->resize(width);
+    small_bytes::copy(value->data(), table.buffer.data() + f.offset, width);
 }
 
 void writeCell(Table& table, int field, const std::string& value) {
@@ -342,10 +345,16 @@ void writeCell(Table& table, int field, const std::string& value) {
     const size_t width = static_cast<size_t>(f.spec.width);
     const size_t used = std::min(value.size(), width);
     char* cell = table.buffer.data() + f.offset;
-    std::memset(cell, ' ', width);
     // Numbers stand right-aligned.
     const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
-    std::memcpy(cell + (rightAligned ? width - used : 0), value.data(), used);
+    const size_t blanks = width - used;
+    if (rightAligned) {
+        small_bytes::fill(cell, ' ', blanks);
+        small_bytes::copy(cell + blanks, value.data(), used);
+    } else {
+        small_bytes::copy(cell, value.data(), used);
+        small_bytes::fill(cell + used, ' ', blanks);
+    }
 }
 
 }  // namespace
@@ -456,7 +465,7 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
         bool ok = writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) &&
                   table->writeDateAndCount(table->count);
         table->noteOwnWrite();
-        if (ok) table->records.replace(table->recordAt(*n), table->recordLength, table->buffer);
+        if (ok) std::memcpy(table->records.at(*n), table->buffer.data(), table->recordLength);
         else table->reloadNeeded = true;  // part of the record may have reached the file
         if (!ok) {
             logError(op, table->path(), "record " + std::to_string(*n) + ": " + systemReason());
@@ -474,7 +483,7 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
         return false;
     }
     uint32_t number = table->count + 1;
-    table->records += table->buffer;
+    table->records.append(table->buffer.data());
     if (table->buffered) {
         table->pending += table->buffer;
         table->count = number;
@@ -504,7 +513,7 @@ bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
         logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
         return false;
     }
-    table->records[table->recordAt(n)] = flag;
+    *table->records.at(n) = flag;
     return true;
 }
 
@@ -535,7 +544,7 @@ bool replaceRecords(Table* table, const std::string& records, uint32_t count, co
     }
     int fd = packedFile.releaseDescriptor();
     table->replaceDescriptor(fd);
-    table->records = records;
+    table->records.assign(records);
     table->count = table->written = count;
     table->clearBuffer();
     return true;
@@ -555,7 +564,7 @@ bool pack(int handle) {
     std::string kept;
     uint32_t keptCount = 0;
     for (uint32_t i = 0; i < table->count; ++i) {
-        const char* record = table->records.data() + static_cast<size_t>(i) * length;
+        const char* record = table->records.at(i + 1);
         if (record[0] == '*') continue;
         kept.append(record, length);
         ++keptCount;
@@ -570,7 +579,9 @@ bool moveRecord(int handle, uint32_t from, uint32_t to) {
     if (to != table->count + 1 && !validRecord(table, to, op)) return false;
     if (to == from || to == from + 1) return true;  // already just before `to`
     const size_t length = table->recordLength;
-    std::string records = table->records;
+    std::string records;
+    records.reserve(static_cast<size_t>(table->count) * length);
+    for (uint32_t n = 1; n <= table->count; ++n) records.append(table->records.at(n), length);
     const std::string moved = records.substr(table->recordAt(from), length);
     records.erase(table->recordAt(from), length);
     const uint32_t place = to < from ? to : to - 1;  // `to` after the record left its place

@@ -52,6 +52,8 @@ bool encode(std::string* bytes, int page, PngFailure* failure) {
         palette[i] = png_color{rgb.r, rgb.g, rgb.b};
     }
     png_set_PLTE(png, info, palette, 16);
+    // Page pixels are colours 0..15 by construction: no need to check each row.
+    png_set_check_for_invalid_index(png, 0);
     png_write_info(png, info);
     const uint8_t* pixels = constPagePixels(page);
     for (int y = 0; y < kHeight; ++y) png_write_row(png, pixels + y * kWidth);

@@ -2,6 +2,9 @@
 // for each font number.
 #include "platform/stroke_faces.h"
 
+#include <memory>
+#include <optional>
+
 #include "font_data.h"
 
 namespace bgi::fonts {
@@ -32,13 +35,12 @@ StrokeFace faceFromData(const fontdata::StrokeFont& data) {
     return face;
 }
 
+// A face is made from the font data on its first use: most runs draw in one
+// font or none.
 struct Faces {
-    std::array<StrokeFace, 10> builtIn, current;
+    std::array<std::unique_ptr<StrokeFace>, 10> builtIn;
+    std::array<std::optional<StrokeFace>, 10> fromFiles;
     std::array<FaceOrigin, 10> origins;
-    Faces() {
-        for (int f = 0; f < 10; ++f) builtIn[size_t(f)] = faceFromData(fontdata::kStrokeFonts[f]);
-        current = builtIn;
-    }
 };
 
 Faces& faces() {
@@ -48,18 +50,27 @@ Faces& faces() {
 
 }  // namespace
 
-const StrokeFace& strokeFace(int font) { return faces().current[size_t(font - 1)]; }
+const StrokeFace& builtInFace(int font) {
+    std::unique_ptr<StrokeFace>& face = faces().builtIn[size_t(font - 1)];
+    if (!face) face = std::make_unique<StrokeFace>(faceFromData(fontdata::kStrokeFonts[font - 1]));
+    return *face;
+}
+
+const StrokeFace& strokeFace(int font) {
+    const std::optional<StrokeFace>& fromFile = faces().fromFiles[size_t(font - 1)];
+    return fromFile ? *fromFile : builtInFace(font);
+}
+
 const FaceOrigin& faceOrigin(int font) { return faces().origins[size_t(font - 1)]; }
-const StrokeFace& builtInFace(int font) { return faces().builtIn[size_t(font - 1)]; }
 
 void useFace(int font, StrokeFace face, const std::string& path) {
-    faces().current[size_t(font - 1)] = std::move(face);
+    faces().fromFiles[size_t(font - 1)] = std::move(face);
     faces().origins[size_t(font - 1)] = {false, path};
 }
 
 void useBuiltInFaces() {
     Faces& all = faces();
-    all.current = all.builtIn;
+    all.fromFiles = {};
     all.origins = {};
 }
 

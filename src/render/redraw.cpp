@@ -65,8 +65,7 @@ void redrawScene(int16_t step) {
     for (int32_t n = 1; n <= count; ++n) {
         if (stepping) stepping = stepWanted(stepping);
         bgi::graphresult();
-        scene::clearRecord();
-        scene::loadRecord(n);
+        scene::loadClearedRecord(n);
         executeCurrentRecord();
         host::keepAlive();
         // grError means the BGI was handed a value it cannot use and ignored the

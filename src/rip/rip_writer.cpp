@@ -33,8 +33,7 @@ public:
     std::string run() {
         int32_t count = scene::recordCount();
         for (int32_t n = 1; n <= count; ++n) {
-            scene::clearRecord();
-            if (!scene::loadRecord(n)) continue;
+            if (!scene::loadClearedRecord(n)) continue;
             writeRecord(scene::current());
         }
         out_ += scene::trailer();

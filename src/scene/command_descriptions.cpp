@@ -1,9 +1,9 @@
 #include "scene/command_descriptions.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "scene/meganum.h"
-#include "toolkit/strings.h"
 
 namespace scene {
 
@@ -17,31 +17,41 @@ const char* const kFontNames[11] = {"Default", "Triplex", "Small",   "Sans Serif
                                     "Simplex", "Triplex", "Complex", "European",   "Bold"};
 
 // A %s argument stops at a NUL byte, as it did in C.
-std::string upToNul(std::string_view s) { return std::string(s.substr(0, s.find('\0'))); }
+void appendUpToNul(std::string& out, std::string_view s) { out.append(s.substr(0, s.find('\0'))); }
 
-std::string render(const ShownValue& v, const CommandRecord& r) {
+void appendNumber(std::string& out, long number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void appendName(std::string& out, const char* const names[], int count, int number) {
+    if (number >= 0 && number < count) out += names[number];
+    else appendNumber(out, number);
+}
+
+void appendShown(std::string& out, const ShownValue& v, const CommandRecord& r) {
     switch (v.how) {
-        case Shown::Mega2: return std::to_string(decodeMega2(r.parm[v.arg]));
-        case Shown::Mega4: return std::to_string(decodeMega4(r.parm[v.arg]) & 0xFFFFu);
-        case Shown::ColorName: return colorName(decodeMega2(r.parm[v.arg]));
-        case Shown::FontName: return fontName(decodeMega2(r.parm[v.arg]));
-        case Shown::Text: return toolkit::copySubstring(r.longText, 0, static_cast<size_t>(v.arg));
-        case Shown::Parm: return upToNul(r.parm[v.arg]);
+        case Shown::Mega2: appendNumber(out, decodeMega2(r.parm[v.arg])); break;
+        case Shown::Mega4: appendNumber(out, decodeMega4(r.parm[v.arg]) & 0xFFFFu); break;
+        case Shown::ColorName: appendName(out, kColorNames, 16, decodeMega2(r.parm[v.arg])); break;
+        case Shown::FontName: appendName(out, kFontNames, 11, decodeMega2(r.parm[v.arg])); break;
+        case Shown::Text: appendUpToNul(out, std::string_view(r.longText).substr(0, static_cast<size_t>(v.arg))); break;
+        case Shown::Parm: appendUpToNul(out, r.parm[v.arg]); break;
         case Shown::None: break;
     }
-    return {};
 }
 
 // Fills each %d, %u or %s of the format with the next value, in order.
 std::string fill(const KindRow& row, const CommandRecord& r) {
     std::string out;
+    out.reserve(64);
     const std::string_view format = row.description;
     size_t next = 0;
     for (size_t i = 0; i < format.size(); ++i) {
         const bool conversion = format[i] == '%' && i + 1 < format.size() &&
                                 (format[i + 1] == 'd' || format[i + 1] == 'u' || format[i + 1] == 's');
         if (conversion && next < row.shown.size()) {
-            out += render(row.shown[next++], r);
+            appendShown(out, row.shown[next++], r);
             ++i;
         } else {
             out += format[i];
@@ -53,11 +63,15 @@ std::string fill(const KindRow& row, const CommandRecord& r) {
 }  // namespace
 
 std::string colorName(int number) {
-    return number >= 0 && number < 16 ? kColorNames[number] : std::to_string(number);
+    std::string name;
+    appendName(name, kColorNames, 16, number);
+    return name;
 }
 
 std::string fontName(int number) {
-    return number >= 0 && number <= 10 ? kFontNames[number] : std::to_string(number);
+    std::string name;
+    appendName(name, kFontNames, 11, number);
+    return name;
 }
 
 std::string describeCommand(CommandKind kind, const CommandRecord& record) {

@@ -8,6 +8,7 @@
 #include "platform/dbase_library.h"
 #include "platform/dbase_memo.h"
 #include "platform/dbase_table.h"
+#include "platform/small_bytes.h"
 #include "platform/table_error_log.h"
 #include "scene/journal.h"
 
@@ -66,11 +67,20 @@ uint32_t& currentMemoNumber() { return state().memoNumber; }
 int tableHandle() { return state().table; }
 int memoHandle() { return state().memo; }
 
+namespace {
+// Blanks in place when the field already has its width, as it mostly has:
+// this runs for every record read or stored.
+void blankField(std::string& field, int width) {
+    field.resize(static_cast<size_t>(width));
+    small_bytes::fill(field.data(), ' ', field.size());
+}
+}  // namespace
+
 void clearRecord() {
     CommandRecord& r = current();
-    r.fcode.assign(fieldWidth(kFcode), ' ');
-    for (int n = 1; n <= 16; ++n) r.parm[n].assign(fieldWidth(kParm1 + n - 1), ' ');
-    r.descrip.assign(fieldWidth(kDescrip), ' ');
+    blankField(r.fcode, kWidths[kFcode]);
+    for (int n = 1; n <= 16; ++n) blankField(r.parm[n], kWidths[kParm1 + n - 1]);
+    blankField(r.descrip, kWidths[kDescrip]);
     r.longText.clear();
 }
 
@@ -92,6 +102,13 @@ bool loadRecord(int32_t n) {
         r.longText = std::move(text);
     }
     return true;
+}
+
+bool loadClearedRecord(int32_t n) {
+    current().longText.clear();
+    if (loadRecord(n)) return true;  // every field read at its full width
+    clearRecord();
+    return false;
 }
 
 bool readDescription(int32_t n, std::string& descrip) {

@@ -48,6 +48,8 @@ void clearRecord();
 // Load: the table's record n (from 1) into the current record (fields 0..17 at full
 // width; the memo text when the record has one, else the long text is kept).
 bool loadRecord(int32_t n);
+// clearRecord, then loadRecord, in one pass.
+bool loadClearedRecord(int32_t n);
 // The descrip field of record n at its full width, nothing else read.
 bool readDescription(int32_t n, std::string& descrip);
 

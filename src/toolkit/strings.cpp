@@ -69,7 +69,7 @@ std::string& trimRight(std::string& text) {
     // A plain loop: this runs for every parameter of every stored command.
     size_t end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
-    text.erase(end);
+    text.resize(end);
     return text;
 }
 

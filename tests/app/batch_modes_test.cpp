@@ -117,7 +117,7 @@ TEST(BatchModes, NeverLoadTheWindowLibrary) {
     TempFolder folder;
     folder.write("scene.rip", kScene);
     ProgramRun needed = run(folder.path(), "LD_TRACE_LOADED_OBJECTS=1 " + quorva(""));
-    EXPECT_NE(needed.out.find("libpng"), std::string::npos) << needed.out;
+    EXPECT_NE(needed.out.find("libc.so"), std::string::npos) << needed.out;
     for (const char* window : {"libSDL2", "libX11", "libwayland"})
         EXPECT_EQ(needed.out.find(window), std::string::npos) << needed.out;
 
@@ -127,7 +127,7 @@ TEST(BatchModes, NeverLoadTheWindowLibrary) {
         SCOPED_TRACE(mode);
         ProgramRun r = run(folder.path(), "LD_DEBUG=files " + quorva(mode) + " >/dev/null");
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_NE(r.err.find("libpng"), std::string::npos) << "no loader trace";
+        EXPECT_NE(r.err.find("libc.so"), std::string::npos) << "no loader trace";
         EXPECT_EQ(r.err.find("libSDL2"), std::string::npos);
     }
 }

@@ -1,0 +1,57 @@
+#include "platform/record_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dbase_library.h"
+
+namespace dbase::detail {
+
+namespace {
+constexpr size_t kPieceBytes = 1 << 20;
+}
+
+void RecordStore::reset(size_t recordLength) {
+    length_ = std::max<size_t>(recordLength, 1);
+    perPiece_ = static_cast<uint32_t>(std::max<size_t>(kPieceBytes / length_, 1));
+    count_ = 0;
+    pieces_.clear();
+}
+
+// Left uninitialised: pages no record reached are never touched.
+void RecordStore::addPiece() { pieces_.push_back(std::make_unique_for_overwrite<char[]>(perPiece_ * length_)); }
+
+void RecordStore::append(const char* record) {
+    if (count_ == pieces_.size() * perPiece_) addPiece();
+    ++count_;
+    std::memcpy(at(count_), record, length_);
+}
+
+void RecordStore::truncate(uint32_t count) {
+    if (count >= count_) return;
+    count_ = count;
+    pieces_.resize((static_cast<size_t>(count_) + perPiece_ - 1) / perPiece_);
+}
+
+void RecordStore::assign(const std::string& records) {
+    reset(length_);
+    for (size_t at = 0; at + length_ <= records.size(); at += length_) append(records.data() + at);
+}
+
+bool RecordStore::read(int fd, off_t offset, uint32_t count) {
+    reset(length_);
+    while (count_ < count) {
+        addPiece();
+        const uint32_t records = std::min(perPiece_, count - count_);
+        if (!readAt(fd, pieces_.back().get(), records * length_, offset)) {
+            reset(length_);
+            return false;
+        }
+        count_ += records;
+        offset += static_cast<off_t>(records * length_);
+    }
+    return true;
+}
+
+}  // namespace dbase::detail

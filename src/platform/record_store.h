@@ -1,0 +1,46 @@
+// The records of an open table in memory, in pieces of about a megabyte: a
+// growing table never copies what it holds, and memory is touched only where
+// records stand.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dbase::detail {
+
+class RecordStore {
+public:
+    // Empty, for records of this length.
+    void reset(size_t recordLength);
+    uint32_t count() const { return count_; }
+
+    // Record n, counted from 1, at most count().
+    char* at(uint32_t n) { return piece(n) + offsetInPiece(n); }
+    const char* at(uint32_t n) const { return piece(n) + offsetInPiece(n); }
+
+    void append(const char* record);
+    // Keeps the first `count` records.
+    void truncate(uint32_t count);
+    // The records given one after the other.
+    void assign(const std::string& records);
+    // `count` records read from fd at `offset`; false (errno set) when the
+    // read failed or fell short, with the store then empty.
+    bool read(int fd, off_t offset, uint32_t count);
+
+private:
+    char* piece(uint32_t n) const { return pieces_[(n - 1) / perPiece_].get(); }
+    size_t offsetInPiece(uint32_t n) const { return ((n - 1) % perPiece_) * length_; }
+    void addPiece();
+
+    size_t length_ = 1;
+    uint32_t perPiece_ = 1;
+    uint32_t count_ = 0;
+    std::vector<std::unique_ptr<char[]>> pieces_;
+};
+
+}  // namespace dbase::detail

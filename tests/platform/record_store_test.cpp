@@ -1,0 +1,70 @@
+#include "platform/record_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+using dbase::detail::RecordStore;
+
+// Records of 40,000 bytes: 26 to a piece, so a few dozen span several pieces.
+constexpr size_t kLength = 40000;
+constexpr uint32_t kPerPiece = (1 << 20) / kLength;
+
+std::string record(uint32_t n) {
+    std::string r(kLength, static_cast<char>('A' + n % 26));
+    r.replace(0, std::to_string(n).size(), std::to_string(n));
+    return r;
+}
+
+std::string at(const RecordStore& store, uint32_t n) { return std::string(store.at(n), kLength); }
+
+void expectRecords(const RecordStore& store, uint32_t count) {
+    ASSERT_EQ(store.count(), count);
+    for (uint32_t n = 1; n <= count; ++n) ASSERT_EQ(at(store, n), record(n)) << n;
+}
+
+TEST(RecordStore, AppendsAcrossPiecesAndTruncatesAtAnyPlace) {
+    RecordStore store;
+    store.reset(kLength);
+    for (uint32_t n = 1; n <= 3 * kPerPiece + 5; ++n) store.append(record(n).data());
+    expectRecords(store, 3 * kPerPiece + 5);
+
+    for (uint32_t keep : {2 * kPerPiece + 1, 2 * kPerPiece, kPerPiece - 1, 0u}) {
+        SCOPED_TRACE(keep);
+        store.truncate(keep);
+        expectRecords(store, keep);
+        for (uint32_t n = keep + 1; n <= keep + kPerPiece + 2; ++n) store.append(record(n).data());
+        expectRecords(store, keep + kPerPiece + 2);
+        store.truncate(keep);
+    }
+}
+
+TEST(RecordStore, AssignsAndReadsWholeRecords) {
+    std::string all;
+    for (uint32_t n = 1; n <= 2 * kPerPiece + 3; ++n) all += record(n);
+
+    RecordStore store;
+    store.reset(kLength);
+    store.assign(all + "a part of a record");
+    expectRecords(store, 2 * kPerPiece + 3);
+
+    char name[] = "/tmp/quorva-records-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    unlink(name);
+    const std::string header = "header";
+    ASSERT_EQ(write(fd, (header + all).data(), header.size() + all.size()),
+              static_cast<ssize_t>(header.size() + all.size()));
+    ASSERT_TRUE(store.read(fd, static_cast<off_t>(header.size()), 2 * kPerPiece + 3));
+    expectRecords(store, 2 * kPerPiece + 3);
+    // A file shorter than the count asked for: nothing is kept.
+    EXPECT_FALSE(store.read(fd, static_cast<off_t>(header.size()), 2 * kPerPiece + 4));
+    EXPECT_EQ(store.count(), 0u);
+    close(fd);
+}
+
+}  // namespace
