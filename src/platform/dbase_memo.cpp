@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string_view>
@@ -69,9 +70,9 @@ public:
 
     bool flush() override {
         if (pending.empty()) return true;
-        std::string blocks;
-        blocks.swap(pending);
-        return appendToFile(blocks, nextFree);
+        const bool written = appendToFile(pending, nextFree);
+        pending.clear();  // its room is kept for the next memos
+        return written;
     }
 };
 
@@ -85,21 +86,29 @@ Memo* findMemo(int handle, const char* operation) {
     return memo;
 }
 
-// The text as stored: escaped, with its end mark, padded to whole blocks.
-std::string storedForm(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2 + kMemoBlockSize);
-    for (char c : text) {
-        out.push_back(c);
-        if (c == kEndMark) out.push_back(kEscaped);
+uint32_t blocksOf(size_t storedSize) { return static_cast<uint32_t>((storedSize + kMemoBlockSize - 1) / kMemoBlockSize); }
+
+// Blocks the text takes as stored: escaped, with its end mark.
+uint32_t storedBlocks(const std::string& text) {
+    return blocksOf(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), kEndMark)) + 2);
+}
+
+// Appends the text as stored: escaped, with its end mark, padded to whole blocks.
+void appendStored(std::string& out, const std::string& text) {
+    const size_t start = out.size();
+    out.reserve(start + static_cast<size_t>(storedBlocks(text)) * kMemoBlockSize);
+    if (text.find(kEndMark) == std::string::npos) {
+        out += text;
+    } else {
+        for (char c : text) {
+            out.push_back(c);
+            if (c == kEndMark) out.push_back(kEscaped);
+        }
     }
     out.push_back(kEndMark);
     out.push_back(kEndMark);
-    out.append((kMemoBlockSize - out.size() % kMemoBlockSize) % kMemoBlockSize, '\0');
-    return out;
+    out.append((kMemoBlockSize - (out.size() - start) % kMemoBlockSize) % kMemoBlockSize, '\0');
 }
-
-uint32_t blocksOf(size_t storedSize) { return static_cast<uint32_t>((storedSize + kMemoBlockSize - 1) / kMemoBlockSize); }
 
 bool validNumber(Memo* memo, uint32_t number, const char* operation) {
     if (number >= 1 && number < memo->nextFree) return true;
@@ -258,8 +267,7 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
         logError(op, memo->path(), "unknown mode " + std::to_string(mode));
         return false;
     }
-    std::string stored = storedForm(text);
-    uint32_t needed = blocksOf(stored.size());
+    const uint32_t needed = storedBlocks(text);
 
     if (mode == kMemoRewrite && *number != 0) {
         if (!validNumber(memo, *number, op) || !memo->flush()) return false;
@@ -271,6 +279,8 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
         }
         if (needed <= oldBlocks) {
             memo->forgetWindow();
+            std::string stored;
+            appendStored(stored, text);
             bool ok = writeAt(memo->fd(), stored.data(), stored.size(), Memo::blockOffset(*number));
             memo->noteOwnWrite();
             if (!ok) {
@@ -288,11 +298,13 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
         return false;
     }
     if (memo->buffered) {
-        memo->pending += stored;
+        appendStored(memo->pending, text);
         memo->nextFree = at + needed;
         if (memo->pending.size() >= kBufferedBytes && !memo->flush()) return false;
-    } else if (!memo->appendToFile(stored, at + needed)) {
-        return false;
+    } else {
+        std::string stored;
+        appendStored(stored, text);
+        if (!memo->appendToFile(stored, at + needed)) return false;
     }
     *number = at;
     return true;

@@ -59,6 +59,7 @@ void fillDateAndCount(unsigned char* p, uint32_t count) {
 struct Field {
     FieldSpec spec;
     size_t offset;  // within the record, after the deletion flag
+    bool rightAligned;  // numbers stand right-aligned
 };
 
 class Table : public detail::OpenFile {
@@ -91,10 +92,10 @@ public:
     // Writes records after the last one in the file, with the end mark, then
     // the count: a crash in between leaves a valid table without them.
     bool appendToFile(const std::string& appended, uint32_t newCount) {
-        std::string bytes = appended;
-        bytes.push_back(static_cast<char>(kEndOfFile));
-        off_t at = recordOffset(written + 1);
-        bool ok = writeAt(fd(), bytes.data(), bytes.size(), at) && writeDateAndCount(newCount);
+        const off_t at = recordOffset(written + 1);
+        const char end = static_cast<char>(kEndOfFile);
+        bool ok = writeAt(fd(), appended.data(), appended.size(), at) &&
+                  writeAt(fd(), &end, 1, at + static_cast<off_t>(appended.size())) && writeDateAndCount(newCount);
         noteOwnWrite();
         if (ok) {
             written = count = newCount;
@@ -113,9 +114,9 @@ public:
 
     bool flush() override {
         if (pending.empty()) return true;
-        std::string appended;
-        appended.swap(pending);
-        return appendToFile(appended, count);
+        const bool written = appendToFile(pending, count);
+        pending.clear();  // its room is kept for the next appends
+        return written;
     }
 
     ~Table() override { flush(); }
@@ -205,6 +206,7 @@ bool readLayout(Table* table, std::string* reason) {
         f.spec.width = d[16];
         f.spec.decimals = d[17];
         f.offset = offset;
+        f.rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
         offset += f.spec.width;
         table->fields.push_back(f);
     }
@@ -345,10 +347,8 @@ void writeCell(Table& table, int field, const std::string& value) {
     const size_t width = static_cast<size_t>(f.spec.width);
     const size_t used = std::min(value.size(), width);
     char* cell = table.buffer.data() + f.offset;
-    // Numbers stand right-aligned.
-    const bool rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
     const size_t blanks = width - used;
-    if (rightAligned) {
+    if (f.rightAligned) {
         small_bytes::fill(cell, ' ', blanks);
         small_bytes::copy(cell + blanks, value.data(), used);
     } else {
@@ -391,6 +391,10 @@ bool getFields(int handle, int first, std::string* const values[], int count) {
     const char* op = "get field";
     Table* table = findTable(handle, op);
     if (!table) return false;
+    if (first >= 0 && count >= 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
+        for (int i = 0; i < count; ++i) readCell(*table, first + i, values[i]);
+        return true;
+    }
     bool all = true;
     for (int i = 0; i < count; ++i) {
         if (validField(table, first + i, op)) readCell(*table, first + i, values[i]);
@@ -431,6 +435,10 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
     const char* op = "put field";
     Table* table = findTable(handle, op);
     if (!table) return false;
+    if (first >= 0 && count >= 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
+        for (int i = 0; i < count; ++i) writeCell(*table, first + i, *values[i]);
+        return true;
+    }
     bool all = true;
     for (int i = 0; i < count; ++i) {
         if (validField(table, first + i, op)) writeCell(*table, first + i, *values[i]);

@@ -30,7 +30,7 @@ struct Window {
     uint64_t presentedViewChange = 0;
     mousedrv::PointerState presentedPointer{-1, -1, false};
     uint64_t presentedAtMs = 0;
-    std::vector<uint32_t> frame = std::vector<uint32_t>(ega::kPageBytes);
+    std::vector<uint32_t> frame;  // made when the window opens: batch runs never need it
 };
 
 Window w;
@@ -177,6 +177,7 @@ bool open(const host::WindowOptions& options, std::string* error) {
     if (!api) return false;
     if (!startVideo()) return fail("cannot start the display", error);
     w = Window{};
+    w.frame.assign(ega::kPageBytes, 0);
     w.squarePixels = options.squarePixels;
     Size size = initialWindowSize(options.scale, options.squarePixels);
     w.window = api->CreateWindow("Quorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

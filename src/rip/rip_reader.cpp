@@ -40,7 +40,7 @@ public:
             int ch = readByte();
             if (ch == kEndOfData) break;
             if (progress_) progress_->update(pos_, data_.size());
-            scene::clearRecord();
+            scene::clearRecordForParsing();
             bool wasLineStart = lineStart_;
             if (ch != '\n') lineStart_ = false;
             actOn(ch, wasLineStart);

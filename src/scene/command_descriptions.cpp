@@ -1,5 +1,6 @@
 #include "scene/command_descriptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -47,14 +48,18 @@ std::string fill(const KindRow& row, const CommandRecord& r) {
     out.reserve(64);
     const std::string_view format = row.description;
     size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        const bool conversion = format[i] == '%' && i + 1 < format.size() &&
+    for (size_t i = 0; i < format.size();) {
+        const size_t percent = std::min(format.find('%', i), format.size());
+        out.append(format.substr(i, percent - i));
+        i = percent;
+        if (i == format.size()) break;
+        const bool conversion = i + 1 < format.size() &&
                                 (format[i + 1] == 'd' || format[i + 1] == 'u' || format[i + 1] == 's');
         if (conversion && next < row.shown.size()) {
             appendShown(out, row.shown[next++], r);
-            ++i;
+            i += 2;
         } else {
-            out += format[i];
+            out += format[i++];
         }
     }
     return out;

@@ -84,6 +84,15 @@ void clearRecord() {
     r.longText.clear();
 }
 
+void clearRecordForParsing() {
+    CommandRecord& r = current();
+    blankField(r.fcode, kWidths[kFcode]);
+    for (int n = 1; n <= 15; ++n) r.parm[n].clear();
+    blankField(r.parm[16], kWidths[kParm16]);
+    blankField(r.descrip, kWidths[kDescrip]);
+    r.longText.clear();
+}
+
 bool loadRecord(int32_t n) {
     SceneState& s = state();
     if (n < 1) {

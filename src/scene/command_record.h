@@ -45,6 +45,10 @@ uint32_t& currentMemoNumber();
 
 // Clear: every field blanks of its width, the long text empty.
 void clearRecord();
+// clearRecord before a command is read from a file: parm1..parm15 are left
+// empty, not blank. storeCommand pads them to their width and trims them
+// after, so what it stores and leaves in memory is the same either way.
+void clearRecordForParsing();
 // Load: the table's record n (from 1) into the current record (fields 0..17 at full
 // width; the memo text when the record has one, else the long text is kept).
 bool loadRecord(int32_t n);
