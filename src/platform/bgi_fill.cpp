@@ -176,11 +176,67 @@ void fillpoly(int numpoints, const int* polypoints) {
 
 namespace {
 
-// Pixels already reached by the current flood fill (one byte per page pixel).
-std::vector<uint8_t>& floodMarks() {
-    static std::vector<uint8_t> marks(ega::kPageBytes);
+// Pixels already reached by a flood fill (one byte per page pixel): a pixel
+// holds the number of the fill that reached it, so a new fill need not clear
+// them all, only every 255th.
+struct FloodMarks {
+    std::vector<uint8_t> marks = std::vector<uint8_t>(ega::kPageBytes);
+    uint8_t fill = 0;
+
+    // The number of a new fill, no pixel marked with it.
+    uint8_t nextFill() {
+        if (++fill == 0) {
+            std::fill(marks.begin(), marks.end(), 0);
+            fill = 1;
+        }
+        return fill;
+    }
+};
+
+FloodMarks& floodMarks() {
+    static FloodMarks marks;
     return marks;
 }
+
+// Eight pixels at a time, as fills cross large even areas: a byte of a word
+// is 0x80 where its pixel is open, 0 elsewhere.
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// 0x80 in each byte of `word` that is zero, exactly (no borrow between bytes).
+uint64_t zeroBytes(uint64_t word) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & low7) + low7) | word | low7);
+}
+
+class FloodArea {
+public:
+    FloodArea(const uint8_t* page, const uint8_t* marks, uint8_t fill, int border)
+        : page_(page),
+          marks_(marks),
+          fill_(fill),
+          fills_(kOnes * fill),
+          border_(static_cast<uint8_t>(border)),
+          borders_(kOnes * border_) {}
+
+    // The fill may enter pixel i: not reached yet and not the border colour.
+    bool open(int i) const { return marks_[i] != fill_ && page_[i] != border_; }
+    // Pixels i .. i + 7.
+    uint64_t openWord(int i) const {
+        uint64_t marks, pixels;
+        std::memcpy(&marks, marks_ + i, 8);
+        std::memcpy(&pixels, page_ + i, 8);
+        return ~zeroBytes(marks ^ fills_) & ~zeroBytes(pixels ^ borders_) & kHighBits;
+    }
+
+private:
+    static constexpr uint64_t kOnes = 0x0101010101010101ull;
+    const uint8_t* page_;
+    const uint8_t* marks_;
+    uint8_t fill_;
+    uint64_t fills_;
+    uint8_t border_;
+    uint64_t borders_;
+};
 
 }  // namespace
 
@@ -194,33 +250,62 @@ void floodfill(int x, int y, int border) {
     const uint8_t* page = ega::constPagePixels(ega::activePage());
     if (page[seedY * ega::kWidth + seedX] == border) return;
 
-    std::vector<uint8_t>& marks = floodMarks();
-    std::fill(marks.begin(), marks.end(), 0);
-    auto open = [&](int ax, int ay) {
-        const int i = ay * ega::kWidth + ax;
-        return !marks[i] && page[i] != border;
-    };
+    FloodMarks& flood = floodMarks();
+    const uint8_t fill = flood.nextFill();
+    std::vector<uint8_t>& marks = flood.marks;
+    const FloodArea area(page, marks.data(), fill, border);
+    // A seed knows the span it was found from (the row `dir` away): that span
+    // is filled already, so the scan back towards it skips it.
     struct Seed {
-        int x, y;
+        int x, y, dir, parentLeft, parentRight;
     };
     std::vector<Seed> stack;
-    stack.push_back(Seed{static_cast<int>(seedX), static_cast<int>(seedY)});
+    // Pushes a seed where each run of open pixels of row y, from x0 to x1, starts.
+    auto seedRuns = [&](int y, int x0, int x1, Seed found) {
+        const int row = y * ega::kWidth;
+        bool inRun = false;
+        auto next = [&](int ax, bool open) {
+            if (open && !inRun) {
+                found.x = ax;
+                stack.push_back(found);
+            }
+            inRun = open;
+        };
+        for (int ax = x0; ax <= x1;) {
+            if (ax + 7 <= x1) {
+                const uint64_t word = area.openWord(row + ax);
+                if (word == kHighBits || word == 0) {
+                    next(ax, word != 0);
+                    ax += 8;
+                    continue;
+                }
+            }
+            next(ax, area.open(row + ax));
+            ++ax;
+        }
+    };
+    stack.push_back(Seed{static_cast<int>(seedX), static_cast<int>(seedY), 0, 0, -1});
     while (!stack.empty()) {
         const Seed seed = stack.back();
         stack.pop_back();
-        if (!open(seed.x, seed.y)) continue;
+        const int row = seed.y * ega::kWidth;
+        if (!area.open(row + seed.x)) continue;
         int left = seed.x, right = seed.x;
-        while (left > box.left && open(left - 1, seed.y)) --left;
-        while (right < box.right && open(right + 1, seed.y)) ++right;
-        std::memset(&marks[seed.y * ega::kWidth + left], 1, right - left + 1);
+        while (left - 8 >= box.left && area.openWord(row + left - 8) == kHighBits) left -= 8;
+        while (left > box.left && area.open(row + left - 1)) --left;
+        while (right + 8 <= box.right && area.openWord(row + right + 1) == kHighBits) right += 8;
+        while (right < box.right && area.open(row + right + 1)) ++right;
+        std::memset(&marks[row + left], fill, right - left + 1);
         detail::fillSpanAbsolute(seed.y, left, right);
-        for (int ny : {seed.y - 1, seed.y + 1}) {
+        for (int dir : {-1, 1}) {
+            const int ny = seed.y + dir;
             if (ny < box.top || ny > box.bottom) continue;
-            bool inRun = false;
-            for (int ax = left; ax <= right; ++ax) {
-                const bool o = open(ax, ny);
-                if (o && !inRun) stack.push_back(Seed{ax, ny});
-                inRun = o;
+            const Seed found{0, ny, dir, left, right};
+            if (dir == -seed.dir) {
+                seedRuns(ny, left, std::min(right, seed.parentLeft - 1), found);
+                seedRuns(ny, std::max(left, seed.parentRight + 1), right, found);
+            } else {
+                seedRuns(ny, left, right, found);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/dbase_library.h"
@@ -405,18 +406,21 @@ bool getFields(int handle, int first, std::string* const values[], int count) {
 
 bool getMemoNumber(int handle, int field, uint32_t* number) {
     const char* op = "get memo number";
-    std::string text;
-    if (!getField(handle, field, &text)) return false;
+    Table* table = findTable(handle, op);
+    if (!table || !validField(table, field, op)) return false;
+    // Read in place: this runs for every record loaded.
+    const Field& f = table->fields[field];
+    const std::string_view text(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width));
     uint64_t value = 0;
     for (char c : text) {
         if (c >= '0' && c <= '9') value = value * 10 + static_cast<uint64_t>(c - '0');
         else if (c != ' ' && c != '\0') {
-            logError(op, findTable(handle, op)->path(), "memo field holds \"" + text + "\"");
+            logError(op, table->path(), "memo field holds \"" + std::string(text) + "\"");
             return false;
         }
     }
     if (value > UINT32_MAX) {
-        logError(op, findTable(handle, op)->path(), "memo number " + text + " is too large");
+        logError(op, table->path(), "memo number " + std::string(text) + " is too large");
         return false;
     }
     *number = static_cast<uint32_t>(value);

@@ -1,4 +1,5 @@
 // Fill patterns, bars, polygon fill and flood fill.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,66 @@ TEST_F(Fills, FloodfillWithTheBorderColourAsFillColourCompletes) {
     floodfill(20, 20, 4);
     EXPECT_EQ(countColour(10, 10, 30, 30, 4), 21 * 21);
     EXPECT_EQ(getpixel(5, 5), 0u);
+}
+
+// The pixels a 4-connected fill from (x, y) must reach, found one pixel at a time.
+std::vector<bool> regionOf(int x, int y, int border) {
+    const uint8_t* page = ega::constPagePixels(ega::activePage());
+    std::vector<bool> inside(ega::kPageBytes, false);
+    std::vector<int> todo{y * 640 + x};
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        if (inside[i] || page[i] == border) continue;
+        inside[i] = true;
+        const int px = i % 640, py = i / 640;
+        if (px > 0) todo.push_back(i - 1);
+        if (px < 639) todo.push_back(i + 1);
+        if (py > 0) todo.push_back(i - 640);
+        if (py < 349) todo.push_back(i + 640);
+    }
+    return inside;
+}
+
+TEST_F(Fills, FloodfillReachesExactlyTheConnectedRegionOfRandomPictures) {
+    struct Case {
+        int borderPercent, seedX, seedY;
+    };
+    // Sparse walls give wide irregular spans, dense ones a winding web of short ones.
+    const Case cases[] = {{5, 320, 175}, {25, 0, 0}, {38, 639, 349}, {45, 100, 300}};
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.borderPercent);
+        cleardevice();
+        uint8_t* page = ega::pagePixels(ega::activePage());
+        for (int i = 0; i < ega::kPageBytes; ++i) page[i] = static_cast<int>(random() % 100) < c.borderPercent ? 4 : 0;
+        page[c.seedY * 640 + c.seedX] = 0;
+        const std::vector<bool> inside = regionOf(c.seedX, c.seedY, 4);
+        std::vector<uint8_t> before(page, page + ega::kPageBytes);
+        setfillstyle(SOLID_FILL, 2);
+        floodfill(c.seedX, c.seedY, 4);
+        int wrong = 0;
+        for (int i = 0; i < ega::kPageBytes; ++i) wrong += page[i] != (inside[i] ? 2 : before[i]);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(Fills, FloodfillsFollowingEachOtherEachFillTheirWholeRegion) {
+    // Two boxes; the left one filled once, the right one many times, then the
+    // left one again: every fill must find all of its region unfilled.
+    setcolor(4);
+    rectangle(10, 10, 60, 40);
+    rectangle(100, 10, 150, 40);
+    setfillstyle(SOLID_FILL, 2);
+    floodfill(30, 30, 4);
+    for (int n = 0; n < 600; ++n) {
+        setfillstyle(SOLID_FILL, 5 + n % 2);
+        floodfill(120, 20, 4);
+        ASSERT_EQ(countColour(101, 11, 149, 39, 5 + n % 2), 49 * 29) << n;
+    }
+    setfillstyle(SOLID_FILL, 3);
+    floodfill(30, 30, 4);
+    EXPECT_EQ(countColour(11, 11, 59, 39, 3), 49 * 29);
 }
 
 }  // namespace
