@@ -51,7 +51,10 @@ void fillSpanAbsolute(int y, int x0, int x1) {
     const int key = bits << 4 | colour;
     uint8_t* ready = readyRows[y & 7];
     if (readyKeys[y & 7] != key) {
-        for (int x = 0; x < ega::kWidth; ++x) ready[x] = (bits & (0x80 >> (x & 7))) ? colour : 0;
+        uint8_t unit[8];
+        for (int k = 0; k < 8; ++k) unit[k] = (bits & (0x80 >> k)) ? colour : 0;
+        static_assert(ega::kWidth % 8 == 0);
+        for (int x = 0; x < ega::kWidth; x += 8) std::memcpy(ready + x, unit, 8);
         readyKeys[y & 7] = key;
     }
     std::memcpy(row + x0, ready + x0, x1 - x0 + 1);
@@ -76,12 +79,27 @@ void fillSegments(const std::vector<Segment>& segments) {
     // Only the rows inside the clip box matter.
     yMin = std::max<int64_t>(yMin, int64_t{box.top} - box.originY);
     yMax = std::min<int64_t>(yMax, int64_t{box.bottom} - box.originY);
+    // A row meets the edges with top <= y < bottom: they are taken in order
+    // of their tops and let go below their bottoms.
+    struct Edge {
+        int64_t top, bottom;
+        const Segment* segment;
+    };
+    std::vector<Edge> edges;
+    for (const Segment& g : segments) {
+        const int64_t top = std::min(g.y0, g.y1), bottom = std::max(g.y0, g.y1);
+        if (top < bottom) edges.push_back(Edge{top, bottom, &g});
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+    std::vector<const Edge*> active;
+    size_t nextEdge = 0;
     std::vector<int64_t> crossings;
     for (int64_t y = yMin; y <= yMax; ++y) {
+        while (nextEdge < edges.size() && edges[nextEdge].top <= y) active.push_back(&edges[nextEdge++]);
+        std::erase_if(active, [y](const Edge* e) { return e->bottom <= y; });
         crossings.clear();
-        for (const Segment& g : segments) {
-            const int64_t top = std::min(g.y0, g.y1), bottom = std::max(g.y0, g.y1);
-            if (y < top || y >= bottom) continue;
+        for (const Edge* e : active) {
+            const Segment& g = *e->segment;
             // Truncated towards zero, as the integer division of the period code.
             const int64_t x = g.x0 + (y - g.y0) * (int64_t{g.x1} - g.x0) / (int64_t{g.y1} - g.y0);
             crossings.push_back(x);
