@@ -22,7 +22,8 @@ void appendUpToNul(std::string& out, std::string_view s) { out.append(s.substr(0
 
 void appendNumber(std::string& out, long number) {
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
 }
 
 void appendName(std::string& out, const char* const names[], int count, int number) {

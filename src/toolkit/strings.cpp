@@ -65,14 +65,6 @@ std::string copySubstring(std::string_view text, size_t start, size_t count) {
     return std::string(zero == std::string_view::npos ? piece : piece.substr(0, zero));
 }
 
-std::string& trimRight(std::string& text) {
-    // A plain loop: this runs for every parameter of every stored command.
-    size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
-    text.resize(end);
-    return text;
-}
-
 std::string& shiftLeft(std::string& text, int count) {
     if (text.empty() || count <= 0) return text;
     size_t n = static_cast<size_t>(count) < text.size() ? static_cast<size_t>(count) : text.size();

@@ -37,8 +37,13 @@ bool replaceFirstNoCase(std::string& text, std::string_view needle, std::string_
 std::string copySubstring(std::string_view text, size_t start, size_t count);
 
 // Removes trailing blanks, tabs, line feeds, vertical tabs, form feeds and
-// carriage returns.
-std::string& trimRight(std::string& text);
+// carriage returns. Inline: it runs for every parameter of every stored command.
+inline std::string& trimRight(std::string& text) {
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
+    text.resize(end);
+    return text;
+}
 
 // count times: every character moves one place left, the first is lost and
 // the last place becomes a blank; the length stays.
