@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dbase_fixture.h"
 
 namespace {
@@ -127,6 +129,57 @@ TEST_F(DbaseTest, MemoSurvivesReopening) {
     std::string back;
     ASSERT_TRUE(dbase::memoGet(memo, 1, &back));
     EXPECT_EQ(back, "one");
+}
+
+// Texts of many sizes, some with end marks at block edges, read back in
+// several orders: reads go through a window of the file that moves.
+TEST_F(DbaseTest, ManyMemosReadBackInAnyOrderAfterRewritesAndOtherHandles) {
+    std::vector<std::string> texts;
+    std::vector<uint32_t> numbers;
+    for (int k = 0; k < 400; ++k) {
+        std::string text(static_cast<size_t>((k * 379) % 1600), static_cast<char>('a' + k % 26));
+        if (k % 7 == 0 && text.size() > 511) text[510] = text[511] = '\x1A';
+        if (k % 11 == 0) text += '\x1A';
+        texts.push_back(text);
+    }
+    for (size_t k = 0; k < texts.size(); ++k) {
+        if (k == 100) ASSERT_TRUE(dbase::setBuffered(memo, true));
+        if (k == 300) ASSERT_TRUE(dbase::setBuffered(memo, false));
+        uint32_t n = 0;
+        ASSERT_TRUE(dbase::memoPut(memo, &n, texts[k], dbase::kMemoNew)) << k;
+        numbers.push_back(n);
+    }
+    auto expectAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int stride : {1, -1, 37}) {
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const size_t k = stride == -1 ? texts.size() - 1 - i : (i * static_cast<size_t>(stride)) % texts.size();
+                std::string back;
+                ASSERT_TRUE(dbase::memoGet(memo, numbers[k], &back)) << k;
+                ASSERT_EQ(back, texts[k]) << k;
+            }
+        }
+    };
+    expectAll("as written");
+
+    for (size_t k = 5; k < texts.size(); k += 50) {
+        texts[k] = k % 100 == 5 ? std::string("short") : std::string(3000, 'z');
+        ASSERT_TRUE(dbase::memoPut(memo, &numbers[k], texts[k], dbase::kMemoRewrite)) << k;
+        std::string back;  // the rewrite read the old text just before
+        ASSERT_TRUE(dbase::memoGet(memo, numbers[k], &back));
+        ASSERT_EQ(back, texts[k]) << k;
+    }
+    expectAll("after rewrites");
+
+    const int other = dbase::openMemo(dbtPath);
+    ASSERT_GE(other, 0);
+    std::string back;
+    ASSERT_TRUE(dbase::memoGet(memo, numbers[200], &back));
+    texts[200] = "written through another handle";
+    ASSERT_TRUE(dbase::memoPut(other, &numbers[200], texts[200], dbase::kMemoRewrite));
+    ASSERT_TRUE(dbase::memoGet(memo, numbers[200], &back));
+    EXPECT_EQ(back, texts[200]);
+    expectAll("after another handle wrote");
 }
 
 }  // namespace
