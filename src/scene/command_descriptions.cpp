@@ -1,8 +1,9 @@
 #include "scene/command_descriptions.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "scene/meganum.h"
 
@@ -43,25 +44,47 @@ void appendShown(std::string& out, const ShownValue& v, const CommandRecord& r) 
     }
 }
 
+// A format cut into literal text, each piece followed by the value that fills
+// the %d, %u or %s after it (none after the last piece).
+struct FormatPiece {
+    std::string_view literal;
+    const ShownValue* value;
+};
+
+std::vector<FormatPiece> cutFormat(const KindRow& row) {
+    std::vector<FormatPiece> pieces;
+    const std::string_view format = row.description;
+    size_t next = 0, start = 0;
+    for (size_t i = 0; i < format.size();) {
+        const bool conversion = format[i] == '%' && i + 1 < format.size() &&
+                                (format[i + 1] == 'd' || format[i + 1] == 'u' || format[i + 1] == 's');
+        if (conversion && next < row.shown.size()) {
+            pieces.push_back({format.substr(start, i - start), &row.shown[next++]});
+            i += 2;
+            start = i;
+        } else {
+            ++i;  // a lone % stays as it is
+        }
+    }
+    pieces.push_back({format.substr(start), nullptr});
+    return pieces;
+}
+
+// Every stored record is described: each format is cut once.
+const std::vector<FormatPiece>& formatOf(const KindRow& row) {
+    static std::array<std::vector<FormatPiece>, kKindCount + 1> cut;
+    std::vector<FormatPiece>& pieces = cut[static_cast<size_t>(kindNumber(row.kind))];
+    if (pieces.empty()) pieces = cutFormat(row);
+    return pieces;
+}
+
 // Fills each %d, %u or %s of the format with the next value, in order.
 std::string fill(const KindRow& row, const CommandRecord& r) {
     std::string out;
     out.reserve(64);
-    const std::string_view format = row.description;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size();) {
-        const size_t percent = std::min(format.find('%', i), format.size());
-        out.append(format.substr(i, percent - i));
-        i = percent;
-        if (i == format.size()) break;
-        const bool conversion = i + 1 < format.size() &&
-                                (format[i + 1] == 'd' || format[i + 1] == 'u' || format[i + 1] == 's');
-        if (conversion && next < row.shown.size()) {
-            appendShown(out, row.shown[next++], r);
-            i += 2;
-        } else {
-            out += format[i++];
-        }
+    for (const FormatPiece& piece : formatOf(row)) {
+        out.append(piece.literal);
+        if (piece.value) appendShown(out, *piece.value, r);
     }
     return out;
 }
