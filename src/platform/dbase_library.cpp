@@ -74,7 +74,9 @@ bool flush(int handle) {
 
 namespace detail {
 
-OpenFile::OpenFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) { identify(); }
+OpenFile::OpenFile(Kind kind, int fd, std::string path) : kind_(kind), fd_(fd), path_(std::move(path)) {
+    identify();
+}
 
 OpenFile::~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -117,12 +119,15 @@ int addOpenFile(std::unique_ptr<OpenFile> file, const char* operation) {
     return static_cast<int>(lib.files.size() - 1);
 }
 
+[[gnu::noinline, gnu::cold]] static OpenFile* badHandle(int handle, const char* operation) {
+    logError(operation, "-", "bad handle " + std::to_string(handle));
+    return nullptr;
+}
+
 OpenFile* findOpenFile(int handle, const char* operation) {
     Library& lib = library();
-    if (handle < 0 || static_cast<size_t>(handle) >= lib.files.size() || !lib.files[handle]) {
-        logError(operation, "-", "bad handle " + std::to_string(handle));
-        return nullptr;
-    }
+    if (handle < 0 || static_cast<size_t>(handle) >= lib.files.size() || !lib.files[handle])
+        return badHandle(handle, operation);
     return lib.files[handle].get();
 }
 

@@ -41,10 +41,13 @@ namespace detail {
 // serves a read from memory.
 class OpenFile {
 public:
-    OpenFile(int fd, std::string path);
+    enum class Kind { Table, Memo };
+    OpenFile(Kind kind, int fd, std::string path);
     virtual ~OpenFile();
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+    // What the handle is, asked for every record read or written.
+    Kind kind() const { return kind_; }
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
     // After a file was rebuilt under the same name (pack).
@@ -64,6 +67,7 @@ public:
 private:
     void identify();
 
+    Kind kind_;
     int fd_;
     std::string path_;
     // The file's change count, shared by every handle on it (looked up once:

@@ -26,7 +26,7 @@ constexpr unsigned char kMemoVersion = 0x03;
 
 class Memo : public detail::OpenFile {
 public:
-    Memo(int fd, std::string path) : OpenFile(fd, std::move(path)) {}
+    Memo(int fd, std::string path) : OpenFile(Kind::Memo, fd, std::move(path)) {}
     ~Memo() override { flush(); }
     uint32_t nextFree = 1;     // buffered memos included
     uint32_t writtenNext = 1;  // what block 0 of the file says
@@ -81,9 +81,9 @@ constexpr size_t kBufferedBytes = 64 * 1024;
 Memo* findMemo(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
     if (!file) return nullptr;
-    auto* memo = dynamic_cast<Memo*>(file);
-    if (!memo) logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a memo file");
-    return memo;
+    if (file->kind() == detail::OpenFile::Kind::Memo) return static_cast<Memo*>(file);
+    logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a memo file");
+    return nullptr;
 }
 
 uint32_t blocksOf(size_t storedSize) { return static_cast<uint32_t>((storedSize + kMemoBlockSize - 1) / kMemoBlockSize); }

@@ -11,7 +11,6 @@
 #include <ctime>
 #include <memory>
 #include <string_view>
-#include <typeinfo>
 
 #include "platform/dbase_library.h"
 #include "platform/record_store.h"
@@ -65,7 +64,7 @@ struct Field {
 
 class Table : public detail::OpenFile {
 public:
-    Table(int fd, std::string path) : OpenFile(fd, std::move(path)) {}
+    Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {}
 
     std::vector<Field> fields;
     size_t headerLength = 0;
@@ -125,13 +124,18 @@ public:
 
 constexpr size_t kBufferedBytes = 64 * 1024;
 
+[[gnu::noinline, gnu::cold]] Table* notATable(int handle, const detail::OpenFile* file, const char* operation) {
+    logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
+    return nullptr;
+}
+
+// The errors apart, so that the lookup itself stays a few compares: it runs
+// several times for every record.
 Table* findTable(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
     if (!file) return nullptr;
-    // typeid, not dynamic_cast: this runs for every field of every record.
-    if (typeid(*file) == typeid(Table)) return static_cast<Table*>(file);
-    logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
-    return nullptr;
+    if (file->kind() == detail::OpenFile::Kind::Table) return static_cast<Table*>(file);
+    return notATable(handle, file, operation);
 }
 
 // Apart from validField so the check itself stays a compare: it runs for every
@@ -358,6 +362,25 @@ void writeCell(Table& table, int field, const std::string& value) {
     }
 }
 
+// Fields first .. first + count - 1, which stand side by side in the record.
+// Left-aligned ones, the usual case, are blanked in one go and only their
+// values copied: a whole record is written this way for every command stored.
+void writeCells(Table& table, int first, const std::string* const values[], int count) {
+    const Field& last = table.fields[static_cast<size_t>(first + count - 1)];
+    char* const start = table.buffer.data() + table.fields[static_cast<size_t>(first)].offset;
+    std::memset(start, ' ', last.offset + static_cast<size_t>(last.spec.width) - table.fields[static_cast<size_t>(first)].offset);
+    for (int i = 0; i < count; ++i) {
+        const Field& f = table.fields[static_cast<size_t>(first + i)];
+        const std::string& value = *values[i];
+        if (f.rightAligned) {
+            writeCell(table, first + i, value);
+        } else if (!value.empty()) {
+            small_bytes::copy(table.buffer.data() + f.offset, value.data(),
+                              std::min(value.size(), static_cast<size_t>(f.spec.width)));
+        }
+    }
+}
+
 }  // namespace
 
 bool getField(int handle, int field, std::string* value) {
@@ -439,8 +462,8 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
     const char* op = "put field";
     Table* table = findTable(handle, op);
     if (!table) return false;
-    if (first >= 0 && count >= 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
-        for (int i = 0; i < count; ++i) writeCell(*table, first + i, *values[i]);
+    if (first >= 0 && count > 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
+        writeCells(*table, first, values, count);
         return true;
     }
     bool all = true;

@@ -143,8 +143,9 @@ TEST_F(DbaseTest, ManyMemosReadBackInAnyOrderAfterRewritesAndOtherHandles) {
         texts.push_back(text);
     }
     for (size_t k = 0; k < texts.size(); ++k) {
-        if (k == 100) ASSERT_TRUE(dbase::setBuffered(memo, true));
-        if (k == 300) ASSERT_TRUE(dbase::setBuffered(memo, false));
+        if (k == 100 || k == 300) {
+            ASSERT_TRUE(dbase::setBuffered(memo, k == 100));
+        }
         uint32_t n = 0;
         ASSERT_TRUE(dbase::memoPut(memo, &n, texts[k], dbase::kMemoNew)) << k;
         numbers.push_back(n);
