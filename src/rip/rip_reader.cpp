@@ -248,7 +248,7 @@ private:
         record.fcode = std::string(scene::kindRow(kind).code);
         size_t offset = 0;
         do {
-            record.longText = text.substr(offset, kMaxRecordText);
+            record.longText.assign(text, offset, kMaxRecordText);
             scene::storeCommand(kind, scene::kAppend);
             offset += kMaxRecordText;
         } while (offset < text.size());

@@ -14,6 +14,8 @@ constexpr size_t kDescriptionWidth = 50;
 // The description of a record of this kind, at most 50 characters; for a kind
 // outside 1..55 the record's descrip as it is.
 std::string describeCommand(CommandKind kind, const CommandRecord& record);
+// The same, into a string kept from record to record.
+void describeCommandInto(std::string& description, CommandKind kind, const CommandRecord& record);
 
 // "Black".."White" for 0..15; any other number as itself ("20").
 std::string colorName(int number);

@@ -44,11 +44,13 @@ int storeCommand(CommandKind kind, int mode) {
     // fcode and parm1..parm16 as they are; parm1..parm15 trimmed only after.
     dbase::putFields(table, kFcode, characterFields(r).data(), kDescrip);
     for (int p = 1; p <= 15; ++p) toolkit::trimRight(r.parm[p]);
-    r.descrip = describeCommand(kind, r);
+    describeCommandInto(r.descrip, kind, r);
     dbase::putField(table, kDescrip, r.descrip);
 
     if (!r.longText.empty()) {
-        const std::string text = r.longText.substr(0, kLongTextMax);
+        // Copied only when too long: most texts are stored as they are.
+        const std::string cut = r.longText.size() > kLongTextMax ? r.longText.substr(0, kLongTextMax) : std::string();
+        const std::string& text = r.longText.size() > kLongTextMax ? cut : r.longText;
         if (dbase::memoPut(memoHandle(), &memo, text, mode == kReplace ? dbase::kMemoRewrite : dbase::kMemoNew)) {
             currentMemoNumber() = memo;
             dbase::putMemoNumber(table, kLparm, memo);
