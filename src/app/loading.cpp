@@ -130,7 +130,7 @@ bool readRipIntoTable(const std::string& path, rip::ReadProgress* progress, std:
         else *failure = "no scene table: " + dbase::firstError();
         return false;
     }
-    if (scene::openTable()) return true;
+    if (scene::tableOpen() || scene::openTable()) return true;
     *failure = "scene table unreadable: " + dbase::firstError();
     return false;
 }

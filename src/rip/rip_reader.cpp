@@ -272,7 +272,9 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
     if (made) scene::beginBulkStore();
     reader.run();
     bool stored = made && scene::endBulkStore();
-    scene::closeTable();
+    // A table that took every record stays open: reading it back from the
+    // file would give what is in memory already.
+    if (!stored) scene::closeTable();
     scene::setTrailer(reader.trailer());
     return made && stored;
 }

@@ -21,10 +21,10 @@ public:
     virtual void finish() {}
 };
 
-// Reads a whole file held in memory into a fresh scene table (deleted, created,
-// filled and closed again; the caller reopens it). The bytes from a Ctrl-Z on
-// become the scene's trailer. Returns false when the table could not be made
-// or not every record reached it.
+// Reads a whole file held in memory into a fresh scene table (deleted, created
+// and filled; left open when every record reached it, closed otherwise). The
+// bytes from a Ctrl-Z on become the scene's trailer. Returns false when the
+// table could not be made or not every record reached it.
 bool readRipBytes(std::string_view bytes, ReadProgress* progress = nullptr);
 
 // readRipBytes on what is left of an open file. Returns false when the file

@@ -24,7 +24,7 @@ protected:
         const std::string scene =
             testing_support::readBytes(std::string(QUORVA_SOURCE_DIR) + "/tests/lister/every_command.rip");
         ASSERT_FALSE(scene.empty());
-        ASSERT_TRUE(rip::readRipBytes(scene));  // leaves the table closed
+        ASSERT_TRUE(rip::readRipBytes(scene));
         ASSERT_TRUE(scene::openTable());
         lister::listerState() = {};
         toolkit::screen().saveScreen();
