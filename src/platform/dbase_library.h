@@ -24,7 +24,7 @@ void shutdown();
 int openFileCount();
 
 // Buffered appends, for bulk loading: while on, appended records and new memos
-// collect in memory (up to 64 KB) and reach the file, header included, in one
+// collect in memory (up to 256 KB) and reach the file, header included, in one
 // write; any other operation on the file writes them out first. The file on
 // disk stays a valid table throughout; what is still in memory is lost if the
 // program dies. Turning it off writes everything out; false (logged) when that

@@ -76,7 +76,7 @@ public:
     }
 };
 
-constexpr size_t kBufferedBytes = 64 * 1024;
+constexpr size_t kBufferedBytes = 256 * 1024;
 
 Memo* findMemo(int handle, const char* operation) {
     detail::OpenFile* file = detail::findOpenFile(handle, operation);
@@ -116,7 +116,7 @@ bool validNumber(Memo* memo, uint32_t number, const char* operation) {
     return false;
 }
 
-constexpr size_t kWindowBytes = 64 * 1024;
+constexpr size_t kWindowBytes = 256 * 1024;
 
 // Up to one block of the file at `block`, fewer bytes at the end of the file.
 bool readBlock(Memo* memo, uint32_t block, std::string_view* bytes) {

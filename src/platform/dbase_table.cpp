@@ -91,11 +91,12 @@ public:
 
     // Writes records after the last one in the file, with the end mark, then
     // the count: a crash in between leaves a valid table without them.
-    bool appendToFile(const std::string& appended, uint32_t newCount) {
+    // The end mark rides along at the end of `appended` for that one write.
+    bool appendToFile(std::string& appended, uint32_t newCount) {
         const off_t at = recordOffset(written + 1);
-        const char end = static_cast<char>(kEndOfFile);
-        bool ok = writeAt(fd(), appended.data(), appended.size(), at) &&
-                  writeAt(fd(), &end, 1, at + static_cast<off_t>(appended.size())) && writeDateAndCount(newCount);
+        appended.push_back(static_cast<char>(kEndOfFile));
+        bool ok = writeAt(fd(), appended.data(), appended.size(), at) && writeDateAndCount(newCount);
+        appended.pop_back();
         noteOwnWrite();
         if (ok) {
             written = count = newCount;
@@ -122,7 +123,7 @@ public:
     ~Table() override { flush(); }
 };
 
-constexpr size_t kBufferedBytes = 64 * 1024;
+constexpr size_t kBufferedBytes = 256 * 1024;
 
 [[gnu::noinline, gnu::cold]] Table* notATable(int handle, const detail::OpenFile* file, const char* operation) {
     logError(operation, file->path(), "handle " + std::to_string(handle) + " is not a table");
