@@ -118,8 +118,9 @@ bool validNumber(Memo* memo, uint32_t number, const char* operation) {
 
 constexpr size_t kWindowBytes = 256 * 1024;
 
-// Up to one block of the file at `block`, fewer bytes at the end of the file.
-bool readBlock(Memo* memo, uint32_t block, std::string_view* bytes) {
+// The file from `block` on, as far as the window holds it: at least one
+// block, fewer bytes only at the end of the file.
+bool readFrom(Memo* memo, uint32_t block, std::string_view* bytes) {
     const off_t at = Memo::blockOffset(block);
     const off_t windowEnd = memo->windowStart + static_cast<off_t>(memo->window.size());
     const bool inWindow = at >= memo->windowStart &&
@@ -142,20 +143,30 @@ bool readBlock(Memo* memo, uint32_t block, std::string_view* bytes) {
         memo->windowStart = at;
         memo->windowReachesEnd = got < kWindowBytes;
     }
-    const size_t from = static_cast<size_t>(at - memo->windowStart);
-    *bytes = std::string_view(memo->window).substr(from, kMemoBlockSize);
+    *bytes = std::string_view(memo->window).substr(static_cast<size_t>(at - memo->windowStart));
     return true;
 }
 
 // Reads memo `number`: its text and how many blocks it takes. A memo without
 // an end mark runs to the end of the file.
 bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks) {
+    std::string_view ahead;
+    if (!readFrom(memo, number, &ahead)) return false;
+    // Most texts hold no 0x1A of their own and lie whole in the window: their
+    // first 0x1A starts the end mark.
+    const size_t mark = ahead.find(kEndMark);
+    if (mark != std::string_view::npos && mark + 1 < ahead.size() && ahead[mark + 1] == kEndMark) {
+        text->assign(ahead.substr(0, mark));
+        *blocks = blocksOf(mark + 2);
+        return true;
+    }
     std::string raw;
     size_t at = 0;
     text->clear();
     for (uint32_t block = number;; ++block) {
         std::string_view chunk;
-        if (!readBlock(memo, block, &chunk)) return false;
+        if (!readFrom(memo, block, &chunk)) return false;
+        chunk = chunk.substr(0, kMemoBlockSize);
         raw.append(chunk);
         bool endOfFile = chunk.size() < kMemoBlockSize;
         while (at < raw.size()) {

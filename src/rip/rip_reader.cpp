@@ -218,11 +218,24 @@ private:
         }
     }
 
+    // Appends the bytes up to the next one that `stops`, which stays unread:
+    // what reading them one by one would give, at once.
+    template <class Stop>
+    void appendRun(std::string& text, Stop stops) {
+        const size_t start = pos_;
+        while (pos_ < end_ && !stops(data_[pos_])) ++pos_;
+        text.append(data_.substr(start, pos_ - start));
+    }
+
     // A text parameter ends only at the end of its line or at a "|".
     std::string readTextParam() {
         std::string text;
-        for (int value = nextParamChar(); !isMarker(value); value = nextParamChar())
+        for (;;) {
+            appendRun(text, [](char c) { return c == '\\' || c == '\n' || c == '\r' || c == '|'; });
+            const int value = nextParamChar();
+            if (isMarker(value)) break;
             text += static_cast<char>(value);
+        }
         return text;
     }
 
@@ -230,6 +243,7 @@ private:
     // its line feed, or up to a Ctrl-A (dropped) or the end of the script.
     void readTextLine(std::string text) {
         for (;;) {
+            appendRun(text, [](char c) { return c == '\r' || c == '\n' || c == kCtrlA; });
             int c = readByte();
             if (c == kEndOfData || c == kCtrlA) break;
             text += static_cast<char>(c);

@@ -141,7 +141,7 @@ private:
             bool bangFirst = !text.empty() && (text[0] == '!' || text[0] == kCtrlA);
             if (bangFirst || (text == "\\\n" && !readerAtLineStart_)) put('!');
         }
-        for (char c : text) put(c);
+        putAll(text);
         outColumn_ = 0;
         needBang_ = true;
         lineEndIsTextEnd_ = false;
@@ -202,6 +202,16 @@ private:
     void put(char c) {
         if (c == '\n') out_ += '\r';
         out_ += c;
+    }
+
+    // put for each character, a run at a time.
+    void putAll(std::string_view text) {
+        for (size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+            out_.append(text.substr(0, lineFeed));
+            out_ += "\r\n";
+            text.remove_prefix(lineFeed + 1);
+        }
+        out_.append(text);
     }
 
     void putCounted(char c) {
