@@ -25,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::namesIn;
 using testing_support::quorva;
 using testing_support::readBytes;
 using testing_support::runShellLine;
@@ -40,14 +41,6 @@ std::string sceneOfLines(int lines) {
 
 bool isOneLineNaming(const std::string& err, const std::string& name) {
     return std::count(err.begin(), err.end(), '\n') == 1 && err.find(name) != std::string::npos;
-}
-
-// The names in a folder, for checking that no temporary was left.
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(SafeOutputs, LoadThatCannotMakeItsTableFailsWithTheReason) {

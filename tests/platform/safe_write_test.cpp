@@ -24,15 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using safe_write::ReplacementFile;
 using safe_write::WriteFailure;
+using testing_support::namesIn;
 using testing_support::readBytes;
 using testing_support::TempFolder;
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(SafeWrite, WholeFileReplacesTheTargetKeepingItsPermissions) {
     TempFolder folder;
