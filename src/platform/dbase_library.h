@@ -35,10 +35,10 @@ bool flush(int handle);
 namespace detail {
 
 // One open file of the library.
-// Tables and memo files keep what they read in memory. Several handles may be
-// open on one file, so every write through a handle counts a change of that
-// file, and a handle that has not seen the latest change reloads before it
-// serves a read from memory.
+// A table keeps its records in memory, a memo file the part of the file it
+// read last. Several handles may be open on one file, so every write through a
+// handle counts a change of that file, and a handle that has not seen the
+// latest change reloads before it serves a read from memory.
 class OpenFile {
 public:
     enum class Kind { Table, Memo };
