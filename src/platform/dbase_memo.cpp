@@ -34,14 +34,17 @@ public:
 
     // Reads go through a window of the file read ahead in one call: a scene
     // reads its memos one after the other. Every write drops it.
-    std::string window;
+    // Its room is made once and never cleared: every byte shown was read.
+    std::unique_ptr<char[]> windowRoom;
+    size_t windowSize = 0;
     off_t windowStart = 0;
     bool windowReachesEnd = false;  // the window's read stopped at the end of the file
     void forgetWindow() {
-        window.clear();
+        windowSize = 0;
         windowReachesEnd = false;
     }
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
+    std::string assembled;      // a memo seen by memoView that did not lie whole in the window
 
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
     bool writeNextFree(uint32_t next) {
@@ -122,15 +125,15 @@ constexpr size_t kWindowBytes = 256 * 1024;
 // block, fewer bytes only at the end of the file.
 bool readFrom(Memo* memo, uint32_t block, std::string_view* bytes) {
     const off_t at = Memo::blockOffset(block);
-    const off_t windowEnd = memo->windowStart + static_cast<off_t>(memo->window.size());
+    const off_t windowEnd = memo->windowStart + static_cast<off_t>(memo->windowSize);
     const bool inWindow = at >= memo->windowStart &&
                           (at + kMemoBlockSize <= windowEnd || (memo->windowReachesEnd && at <= windowEnd));
     if (!inWindow) {
         memo->forgetWindow();
-        memo->window.resize(kWindowBytes);
+        if (!memo->windowRoom) memo->windowRoom = std::make_unique_for_overwrite<char[]>(kWindowBytes);
         size_t got = 0;
         while (got < kWindowBytes) {
-            ssize_t n = ::pread(memo->fd(), memo->window.data() + got, kWindowBytes - got, at + static_cast<off_t>(got));
+            ssize_t n = ::pread(memo->fd(), memo->windowRoom.get() + got, kWindowBytes - got, at + static_cast<off_t>(got));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 memo->forgetWindow();
@@ -139,27 +142,29 @@ bool readFrom(Memo* memo, uint32_t block, std::string_view* bytes) {
             if (n == 0) break;
             got += static_cast<size_t>(n);
         }
-        memo->window.resize(got);
+        memo->windowSize = got;
         memo->windowStart = at;
         memo->windowReachesEnd = got < kWindowBytes;
     }
-    *bytes = std::string_view(memo->window).substr(static_cast<size_t>(at - memo->windowStart));
+    *bytes = std::string_view(memo->windowRoom.get(), memo->windowSize).substr(static_cast<size_t>(at - memo->windowStart));
     return true;
 }
 
 // Reads memo `number`: its text and how many blocks it takes. A memo without
-// an end mark runs to the end of the file.
-bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks) {
+// an end mark runs to the end of the file. The text is seen in the read window
+// where it lies there whole, else it is put together in `assembled`.
+bool readStored(Memo* memo, uint32_t number, std::string_view* seen, std::string* assembled, uint32_t* blocks) {
     std::string_view ahead;
     if (!readFrom(memo, number, &ahead)) return false;
     // Most texts hold no 0x1A of their own and lie whole in the window: their
     // first 0x1A starts the end mark.
     const size_t mark = ahead.find(kEndMark);
     if (mark != std::string_view::npos && mark + 1 < ahead.size() && ahead[mark + 1] == kEndMark) {
-        text->assign(ahead.substr(0, mark));
+        *seen = ahead.substr(0, mark);
         *blocks = blocksOf(mark + 2);
         return true;
     }
+    std::string* text = assembled;
     std::string raw;
     size_t at = 0;
     text->clear();
@@ -181,6 +186,7 @@ bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks
             if (at + 1 >= raw.size()) break;  // need the next byte to know
             if (raw[at + 1] == kEndMark) {
                 *blocks = blocksOf(at + 2);
+                *seen = *text;
                 return true;
             }
             text->push_back(kEndMark);
@@ -189,6 +195,7 @@ bool readStored(Memo* memo, uint32_t number, std::string* text, uint32_t* blocks
         if (endOfFile) {
             if (at < raw.size()) text->push_back(kEndMark);  // a lone 0x1A at the very end
             *blocks = blocksOf(raw.size());
+            *seen = *text;
             return true;
         }
     }
@@ -282,9 +289,10 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
 
     if (mode == kMemoRewrite && *number != 0) {
         if (!validNumber(memo, *number, op) || !memo->flush()) return false;
-        std::string oldText;
+        std::string_view oldText;
+        std::string assembled;
         uint32_t oldBlocks = 0;
-        if (!readStored(memo, *number, &oldText, &oldBlocks)) {
+        if (!readStored(memo, *number, &oldText, &assembled, &oldBlocks)) {
             logError(op, memo->path(), "memo " + std::to_string(*number) + ": " + systemReason());
             return false;
         }
@@ -322,16 +330,21 @@ bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
 }
 
 bool memoGet(int handle, uint32_t number, std::string* text) {
+    std::string_view seen;
+    if (!memoView(handle, number, &seen)) return false;
+    text->assign(seen);
+    return true;
+}
+
+bool memoView(int handle, uint32_t number, std::string_view* text) {
     const char* op = "memo get";
     Memo* memo = currentMemo(handle, op);
     if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
-    std::string read;
     uint32_t blocks = 0;
-    if (!readStored(memo, number, &read, &blocks)) {
+    if (!readStored(memo, number, text, &memo->assembled, &blocks)) {
         logError(op, memo->path(), "memo " + std::to_string(number) + ": " + systemReason());
         return false;
     }
-    *text = std::move(read);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dbase {
 
@@ -31,6 +32,9 @@ bool closeMemo(int handle);
 // memo 0 writes a new memo.
 bool memoPut(int handle, uint32_t* number, const std::string& text, int mode);
 bool memoGet(int handle, uint32_t number, std::string* text);
+// memoGet without a copy where it can: the view holds until the next call on
+// this handle.
+bool memoView(int handle, uint32_t number, std::string_view* text);
 
 // The number of the next free block (what block 0 holds); 0 on a bad handle.
 uint32_t memoNextFreeBlock(int handle);

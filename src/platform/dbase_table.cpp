@@ -428,6 +428,18 @@ bool getFields(int handle, int first, std::string* const values[], int count) {
     return all;
 }
 
+bool viewFields(int handle, int first, std::string_view values[], int count) {
+    Table* table = findTable(handle, "view field");
+    if (!table) return false;
+    if (first < 0 || count < 0 || static_cast<size_t>(first) + static_cast<size_t>(count) > table->fields.size())
+        return noSuchField(table, first < 0 ? first : first + count - 1, "view field");
+    for (int i = 0; i < count; ++i) {
+        const Field& f = table->fields[first + i];
+        values[i] = std::string_view(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width));
+    }
+    return true;
+}
+
 bool getMemoNumber(int handle, int field, uint32_t* number) {
     const char* op = "get memo number";
     Table* table = findTable(handle, op);
@@ -435,6 +447,10 @@ bool getMemoNumber(int handle, int field, uint32_t* number) {
     // Read in place: this runs for every record loaded.
     const Field& f = table->fields[field];
     const std::string_view text(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width));
+    if (text.find_first_not_of(' ') == std::string_view::npos) {  // most records have no memo
+        *number = 0;
+        return true;
+    }
     uint64_t value = 0;
     for (char c : text) {
         if (c >= '0' && c <= '9') value = value * 10 + static_cast<uint64_t>(c - '0');

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dbase {
@@ -54,6 +55,9 @@ bool setRecordBuffer(int handle, const std::string& bytes);
 // whole record is read and written; false when any of them failed.
 bool getFields(int handle, int first, std::string* const values[], int count);
 bool putFields(int handle, int first, const std::string* const values[], int count);
+// getFields without copies, for a reader that only looks: the views point into
+// the record buffer and hold until it next changes.
+bool viewFields(int handle, int first, std::string_view values[], int count);
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 

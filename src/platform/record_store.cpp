@@ -1,16 +1,18 @@
 #include "platform/record_store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/dbase_library.h"
 
 namespace dbase::detail {
 
-namespace {
-constexpr size_t kPieceBytes = 1 << 20;
-}
+void RecordStore::FreePiece::operator()(char* piece) const { std::free(piece); }
 
 void RecordStore::reset(size_t recordLength) {
     length_ = std::max<size_t>(recordLength, 1);
@@ -19,8 +21,17 @@ void RecordStore::reset(size_t recordLength) {
     pieces_.clear();
 }
 
-// Left uninitialised: pages no record reached are never touched.
-void RecordStore::addPiece() { pieces_.push_back(std::make_unique_for_overwrite<char[]>(perPiece_ * length_)); }
+// Left uninitialised: pages no record reached are never touched. Pieces after
+// the first ask for huge pages, so a small table stays small.
+void RecordStore::addPiece() {
+    const size_t bytes = perPiece_ * length_;  // kPieceBytes at most, unless one record is longer
+    const bool large = !pieces_.empty();
+    void* piece = large ? std::aligned_alloc(kPieceBytes, (bytes + kPieceBytes - 1) / kPieceBytes * kPieceBytes)
+                        : std::malloc(bytes);
+    if (!piece) throw std::bad_alloc();
+    if (large) ::madvise(piece, bytes, MADV_HUGEPAGE);
+    pieces_.emplace_back(static_cast<char*>(piece));
+}
 
 void RecordStore::append(const char* record) {
     if (count_ == pieces_.size() * perPiece_) addPiece();

@@ -1,4 +1,4 @@
-// The records of an open table in memory, in pieces of about a megabyte: a
+// The records of an open table in memory, in pieces of two megabytes: a
 // growing table never copies what it holds, and memory is touched only where
 // records stand.
 #pragma once
@@ -15,6 +15,9 @@ namespace dbase::detail {
 
 class RecordStore {
 public:
+    // The size of a huge page: a large table gets few page faults.
+    static constexpr size_t kPieceBytes = 2 << 20;
+
     // Empty, for records of this length.
     void reset(size_t recordLength);
     uint32_t count() const { return count_; }
@@ -40,7 +43,10 @@ private:
     size_t length_ = 1;
     uint32_t perPiece_ = 1;
     uint32_t count_ = 0;
-    std::vector<std::unique_ptr<char[]>> pieces_;
+    struct FreePiece {
+        void operator()(char* piece) const;
+    };
+    std::vector<std::unique_ptr<char[], FreePiece>> pieces_;
 };
 
 }  // namespace dbase::detail

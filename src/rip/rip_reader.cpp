@@ -1,5 +1,7 @@
 #include "rip/rip_reader.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "scene/command_kinds.h"
@@ -295,6 +297,11 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
 
 bool readRipFile(std::FILE* file, ReadProgress* progress) {
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would copy a large
+    // scene several times over and hold two copies at the peak.
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);

@@ -21,7 +21,7 @@ FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPat
         return failure.stage == safe_write::WriteFailure::Stage::Open ? FileWrite::CannotOpen : FileWrite::CannotWrite;
     };
     if (!file.open(hostPath, &failure)) return failed();
-    file.write(writeRipText());
+    writeRipPieces([&file](std::string_view piece) { file.write(piece); });
     if (!file.complete(&failure)) return failed();
     // The backup is taken only once the new file is complete; a rename replaces
     // whatever is at the backup name without following it.

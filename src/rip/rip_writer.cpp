@@ -28,20 +28,29 @@ bool unwritableInPlace(char c) {
     return u == 254 || u == 255 || c == '\n' || c == '\r' || c == 26;
 }
 
+constexpr size_t kPieceBytes = 256 * 1024;
+
 class RipWriter {
 public:
-    std::string run() {
+    explicit RipWriter(const std::function<void(std::string_view)>& put) : handOut_(put) {}
+
+    void run() {
         int32_t count = scene::recordCount();
+        scene::RecordView record;
         for (int32_t n = 1; n <= count; ++n) {
-            if (!scene::loadClearedRecord(n)) continue;
-            writeRecord(scene::current());
+            if (!scene::viewRecord(n, &record)) continue;
+            writeRecord(record);
+            if (out_.size() >= kPieceBytes) {
+                handOut_(out_);
+                out_.clear();
+            }
         }
         out_ += scene::trailer();
-        return std::move(out_);
+        handOut_(out_);
     }
 
 private:
-    void writeRecord(const scene::CommandRecord& record) {
+    void writeRecord(const scene::RecordView& record) {
         const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode);
         if (!kind) return;  // a record without a writer writes nothing
         bool isText = *kind == CommandKind::TextData;
@@ -68,8 +77,8 @@ private:
         }
     }
 
-    void writeCommand(const KindRow& row, const scene::CommandRecord& record) {
-        const std::string& text = record.longText;
+    void writeCommand(const KindRow& row, const scene::RecordView& record) {
+        const std::string_view text = record.longText;
         fitCommand(row.fixedLength() + (row.hasText ? static_cast<int>(text.size()) : 0));
         putCounted('|');
         if (row.kind == CommandKind::EndRip) {
@@ -108,7 +117,7 @@ private:
     }
 
     // A command kept verbatim: "|", its letters as they came, its parameters.
-    void writeUnknown(const std::string& text, bool joined) {
+    void writeUnknown(std::string_view text, bool joined) {
         if (joined) {
             writeField(text);
         } else {
@@ -117,7 +126,7 @@ private:
             size_t letters = (text.size() >= 2 && (text[0] == '1' || text[0] == '9')) ? 2 : 1;
             letters = std::min(letters, text.size());
             for (size_t i = 0; i < letters; ++i) putCounted(text[i]);
-            writeField(std::string_view(text).substr(letters));
+            writeField(text.substr(letters));
         }
         // The reader takes everything up to the end of the line as this command's
         // parameters, so the line feed that ends it never reaches its main loop.
@@ -127,7 +136,7 @@ private:
     }
 
     // A line of plain text, copied unchanged.
-    void writeTextData(const std::string& text, bool joined) {
+    void writeTextData(std::string_view text, bool joined) {
         if (!joined) {
             if (outColumn_ > 0) {  // end the open command line first
                 put('\n');
@@ -219,6 +228,7 @@ private:
         ++outColumn_;
     }
 
+    const std::function<void(std::string_view)>& handOut_;
     std::string out_;
     int outColumn_ = 0;
     bool needBang_ = true;
@@ -234,6 +244,12 @@ private:
 
 }  // namespace
 
-std::string writeRipText() { return RipWriter().run(); }
+void writeRipPieces(const std::function<void(std::string_view)>& put) { RipWriter(put).run(); }
+
+std::string writeRipText() {
+    std::string text;
+    writeRipPieces([&text](std::string_view piece) { text.append(piece); });
+    return text;
+}
 
 }  // namespace rip

@@ -71,7 +71,7 @@ namespace {
 // Blanks in place when the field already has its width, as it mostly has:
 // this runs for every record read or stored.
 void blankField(std::string& field, int width) {
-    field.resize(static_cast<size_t>(width));
+    if (field.size() != static_cast<size_t>(width)) field.resize(static_cast<size_t>(width));
     small_bytes::fill(field.data(), ' ', field.size());
 }
 }  // namespace
@@ -93,23 +93,36 @@ void clearRecordForParsing() {
     r.longText.clear();
 }
 
-bool loadRecord(int32_t n) {
+bool viewRecord(int32_t n, RecordView* view) {
     SceneState& s = state();
     if (n < 1) {
         dbase::logError("load record", tableFilePath(), "no record " + std::to_string(n));
         return false;
     }
     if (!dbase::readRecord(s.table, static_cast<uint32_t>(n))) return false;
-    CommandRecord& r = s.record;
-    dbase::getFields(s.table, kFcode, characterFields(r).data(), kLparm);
+    std::string_view fields[kLparm];
+    dbase::viewFields(s.table, kFcode, fields, kLparm);
+    view->fcode = fields[kFcode];
+    for (int p = 1; p <= 16; ++p) view->parm[p] = fields[kParm1 + p - 1];
+    view->descrip = fields[kDescrip];
     uint32_t memo = 0;
     if (!dbase::getMemoNumber(s.table, kLparm, &memo)) memo = 0;
-    s.memoNumber = memo;
-    std::string text;
-    if (memo > 0 && dbase::memoGet(s.memo, memo, &text)) {
-        if (text.size() >= static_cast<size_t>(kLongTextCapacity)) text.resize(kLongTextCapacity - 1);
-        r.longText = std::move(text);
-    }
+    view->memoNumber = memo;
+    view->hasLongText = memo > 0 && dbase::memoView(s.memo, memo, &view->longText);
+    if (!view->hasLongText) view->longText = {};
+    view->longText = view->longText.substr(0, kLongTextCapacity - 1);
+    return true;
+}
+
+bool loadRecord(int32_t n) {
+    RecordView view;
+    if (!viewRecord(n, &view)) return false;
+    CommandRecord& r = current();
+    r.fcode.assign(view.fcode);
+    for (int p = 1; p <= 16; ++p) r.parm[p].assign(view.parm[p]);
+    r.descrip.assign(view.descrip);
+    currentMemoNumber() = view.memoNumber;
+    if (view.hasLongText) r.longText.assign(view.longText);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "scene/command_kinds.h"
 
@@ -35,6 +36,19 @@ struct CommandRecord {
     std::string longText;  // the lparm memo text, at most 4999 characters
 };
 
+// A stored record seen where the table keeps it, without copies: the character
+// fields at their full width and the memo text (cut to 4999 characters; empty
+// when the record has none or it cannot be read). Valid until the next table
+// operation.
+struct RecordView {
+    std::string_view fcode;
+    std::string_view parm[17];  // parm[1]..parm[16]; parm[0] unused
+    std::string_view descrip;
+    std::string_view longText;
+    bool hasLongText = false;  // a memo text was read
+    uint32_t memoNumber = 0;
+};
+
 // The character fields of a record in field order (fcode, parm1..parm16, descrip).
 std::array<std::string*, kLparm> characterFields(CommandRecord& r);
 
@@ -52,6 +66,8 @@ void clearRecordForParsing();
 // Load: the table's record n (from 1) into the current record (fields 0..17 at full
 // width; the memo text when the record has one, else the long text is kept).
 bool loadRecord(int32_t n);
+// Record n (from 1) as a view; false when it cannot be read.
+bool viewRecord(int32_t n, RecordView* view);
 // clearRecord, then loadRecord, in one pass.
 bool loadClearedRecord(int32_t n);
 // The descrip field of record n at its full width, nothing else read.

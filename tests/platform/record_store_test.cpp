@@ -10,9 +10,9 @@ namespace {
 
 using dbase::detail::RecordStore;
 
-// Records of 40,000 bytes: 26 to a piece, so a few dozen span several pieces.
+// Records of 40,000 bytes: a few dozen to a piece, so a hundred span several.
 constexpr size_t kLength = 40000;
-constexpr uint32_t kPerPiece = (1 << 20) / kLength;
+constexpr uint32_t kPerPiece = RecordStore::kPieceBytes / kLength;
 
 std::string record(uint32_t n) {
     std::string r(kLength, static_cast<char>('A' + n % 26));
