@@ -428,17 +428,29 @@ bool getFields(int handle, int first, std::string* const values[], int count) {
     return all;
 }
 
-bool viewFields(int handle, int first, std::string_view values[], int count) {
-    Table* table = findTable(handle, "view field");
-    if (!table) return false;
-    if (first < 0 || count < 0 || static_cast<size_t>(first) + static_cast<size_t>(count) > table->fields.size())
-        return noSuchField(table, first < 0 ? first : first + count - 1, "view field");
-    for (int i = 0; i < count; ++i) {
-        const Field& f = table->fields[first + i];
-        values[i] = std::string_view(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width));
+namespace {
+// The number a memo cell holds: digits, blanks around them, 0 for none.
+bool memoNumberIn(const Table& table, std::string_view cell, uint32_t* number, const char* operation) {
+    if (cell.find_first_not_of(' ') == std::string_view::npos) {  // most records have no memo
+        *number = 0;
+        return true;
     }
+    uint64_t value = 0;
+    for (char c : cell) {
+        if (c >= '0' && c <= '9') value = value * 10 + static_cast<uint64_t>(c - '0');
+        else if (c != ' ' && c != '\0') {
+            logError(operation, table.path(), "memo field holds \"" + std::string(cell) + "\"");
+            return false;
+        }
+    }
+    if (value > UINT32_MAX) {
+        logError(operation, table.path(), "memo number " + std::string(cell) + " is too large");
+        return false;
+    }
+    *number = static_cast<uint32_t>(value);
     return true;
 }
+}  // namespace
 
 bool getMemoNumber(int handle, int field, uint32_t* number) {
     const char* op = "get memo number";
@@ -446,24 +458,26 @@ bool getMemoNumber(int handle, int field, uint32_t* number) {
     if (!table || !validField(table, field, op)) return false;
     // Read in place: this runs for every record loaded.
     const Field& f = table->fields[field];
-    const std::string_view text(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width));
-    if (text.find_first_not_of(' ') == std::string_view::npos) {  // most records have no memo
-        *number = 0;
-        return true;
+    return memoNumberIn(*table, std::string_view(table->buffer.data() + f.offset, static_cast<size_t>(f.spec.width)),
+                        number, op);
+}
+
+bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo) {
+    const char* op = "read record";
+    Table* table = currentTable(handle, op);
+    if (!table || !validRecord(table, n, op) || !table->flush()) return false;
+    if (count < 0 || static_cast<size_t>(count) > table->fields.size()) return noSuchField(table, count - 1, op);
+    if (memoField < 0 || static_cast<size_t>(memoField) >= table->fields.size())
+        return noSuchField(table, memoField, op);
+    const char* record = table->records.at(n);
+    for (int i = 0; i < count; ++i) {
+        const Field& f = table->fields[i];
+        values[i] = std::string_view(record + f.offset, static_cast<size_t>(f.spec.width));
     }
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') value = value * 10 + static_cast<uint64_t>(c - '0');
-        else if (c != ' ' && c != '\0') {
-            logError(op, table->path(), "memo field holds \"" + std::string(text) + "\"");
-            return false;
-        }
-    }
-    if (value > UINT32_MAX) {
-        logError(op, table->path(), "memo number " + std::string(text) + " is too large");
-        return false;
-    }
-    *number = static_cast<uint32_t>(value);
+    const Field& m = table->fields[memoField];
+    if (!memoNumberIn(*table, std::string_view(record + m.offset, static_cast<size_t>(m.spec.width)), memo,
+                      "get memo number"))
+        *memo = 0;
     return true;
 }
 

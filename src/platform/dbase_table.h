@@ -55,9 +55,11 @@ bool setRecordBuffer(int handle, const std::string& bytes);
 // whole record is read and written; false when any of them failed.
 bool getFields(int handle, int first, std::string* const values[], int count);
 bool putFields(int handle, int first, const std::string* const values[], int count);
-// getFields without copies, for a reader that only looks: the views point into
-// the record buffer and hold until it next changes.
-bool viewFields(int handle, int first, std::string_view values[], int count);
+// Record n for a reader that only looks, without going through the record
+// buffer: its first `count` fields where the table keeps them (valid until the
+// table changes) and the number in memo field `memoField` (0 when it holds none
+// or holds no number, which is logged).
+bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo);
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 

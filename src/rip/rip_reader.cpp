@@ -141,7 +141,7 @@ private:
 
     void parse(const KindRow& row) {
         scene::CommandRecord& record = scene::current();
-        record.fcode = std::string(row.code);
+        record.fcode.assign(row.code);
         int firstTwo[2] = {0, 0};
         for (int i = 0; i < row.paramCount(); ++i) {
             std::string& field = record.parm[i + 1];

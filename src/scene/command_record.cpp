@@ -71,7 +71,10 @@ namespace {
 // Blanks in place when the field already has its width, as it mostly has:
 // this runs for every record read or stored.
 void blankField(std::string& field, int width) {
-    if (field.size() != static_cast<size_t>(width)) field.resize(static_cast<size_t>(width));
+    if (field.size() != static_cast<size_t>(width)) {
+        field.assign(static_cast<size_t>(width), ' ');
+        return;
+    }
     small_bytes::fill(field.data(), ' ', field.size());
 }
 }  // namespace
@@ -99,14 +102,12 @@ bool viewRecord(int32_t n, RecordView* view) {
         dbase::logError("load record", tableFilePath(), "no record " + std::to_string(n));
         return false;
     }
-    if (!dbase::readRecord(s.table, static_cast<uint32_t>(n))) return false;
     std::string_view fields[kLparm];
-    dbase::viewFields(s.table, kFcode, fields, kLparm);
+    uint32_t memo = 0;
+    if (!dbase::viewStoredRecord(s.table, static_cast<uint32_t>(n), fields, kLparm, kLparm, &memo)) return false;
     view->fcode = fields[kFcode];
     for (int p = 1; p <= 16; ++p) view->parm[p] = fields[kParm1 + p - 1];
     view->descrip = fields[kDescrip];
-    uint32_t memo = 0;
-    if (!dbase::getMemoNumber(s.table, kLparm, &memo)) memo = 0;
     view->memoNumber = memo;
     view->hasLongText = memo > 0 && dbase::memoView(s.memo, memo, &view->longText);
     if (!view->hasLongText) view->longText = {};

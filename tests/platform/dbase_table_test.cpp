@@ -80,6 +80,50 @@ TEST_F(DbaseTest, FieldsAreCutOrPaddedAndMemoNumbersStandRightAligned) {
     EXPECT_FALSE(dbase::putMemoNumber(table, 0, 5));  // not a memo field
 }
 
+// A record seen in place reads as getField and getMemoNumber read it, appends
+// still buffered included; a memo cell without a number counts as none.
+TEST_F(DbaseTest, StoredRecordsAreSeenInPlaceWithTheirMemoNumbers) {
+    struct Row {
+        const char* name;
+        const char* memoCell;  // written as it stands
+        uint32_t memo;
+        bool logged;
+    };
+    const Row rows[] = {
+        {"abc", "", 0, false},
+        {"x", "42", 42, false},
+        {"yz", "12x", 0, true},
+        {"", "9999999999", 0, true},  // beyond 32 bits
+    };
+    ASSERT_TRUE(dbase::setBuffered(table, true));
+    uint32_t n = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(dbase::clearRecord(table));
+        ASSERT_TRUE(dbase::putField(table, 0, row.name));
+        ASSERT_TRUE(dbase::putField(table, 1, row.memoCell));
+        ASSERT_TRUE(dbase::writeRecord(table, &n, dbase::kWriteAppend));
+    }
+    for (uint32_t r = 1; r <= std::size(rows); ++r) {
+        const Row& row = rows[r - 1];
+        SCOPED_TRACE(row.memoCell);
+        const size_t logBefore = errors().size();
+        std::string_view fields[2];
+        uint32_t memoNumber = 7;
+        ASSERT_TRUE(dbase::viewStoredRecord(table, r, fields, 2, 1, &memoNumber));
+        EXPECT_EQ(memoNumber, row.memo);
+        EXPECT_EQ(errors().size() > logBefore, row.logged);
+        EXPECT_EQ(fields[0], nameOf(r));
+        std::string note;
+        ASSERT_TRUE(dbase::getField(table, 1, &note));
+        EXPECT_EQ(fields[1], note);
+    }
+    std::string_view fields[2];
+    uint32_t memoNumber = 0;
+    EXPECT_FALSE(dbase::viewStoredRecord(table, 5, fields, 2, 1, &memoNumber));
+    EXPECT_FALSE(dbase::viewStoredRecord(table, 1, fields, 3, 1, &memoNumber));
+    EXPECT_FALSE(dbase::viewStoredRecord(table, 1, fields, 2, 2, &memoNumber));
+}
+
 TEST_F(DbaseTest, OverwriteDeleteAndPack) {
     for (const char* name : {"a", "b", "c", "d"}) append(name);
     uint32_t two = 2;
