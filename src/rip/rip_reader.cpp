@@ -146,6 +146,13 @@ private:
         for (int i = 0; i < row.paramCount(); ++i) {
             std::string& field = record.parm[i + 1];
             int width = row.width(i);
+            if (readPlainParam(field, width)) {
+                if (i == 0) {
+                    firstTwo[0] = static_cast<unsigned char>(field[0]);
+                    if (width > 1) firstTwo[1] = static_cast<unsigned char>(field[1]);
+                }
+                continue;
+            }
             if (static_cast<int>(field.size()) < width) field.resize(width, ' ');
             for (int place = 0; place < width; ++place) {
                 int value = nextParamChar();
@@ -165,6 +172,19 @@ private:
         } else {
             scene::storeCommand(row.kind, scene::kAppend);
         }
+    }
+
+    // A parameter whose places are all plain bytes, none that nextParamChar
+    // would treat apart, taken at once: what it would give place by place.
+    bool readPlainParam(std::string& field, int width) {
+        if (width <= 0 || end_ - pos_ < static_cast<size_t>(width) || field.size() > static_cast<size_t>(width))
+            return false;
+        const std::string_view places = data_.substr(pos_, static_cast<size_t>(width));
+        for (char c : places)
+            if (c == '\\' || c == '\n' || c == '\r' || c == '|') return false;
+        field.assign(places);
+        pos_ += static_cast<size_t>(width);
+        return true;
     }
 
     // |c5 at the end of a line is colour "05".

@@ -1,5 +1,8 @@
 #include "rip/rip_writer.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +33,38 @@ bool unwritableInPlace(char c) {
 
 constexpr size_t kPieceBytes = 256 * 1024;
 
+// The piece of the file being made, filled a byte at a time: a string would
+// check its room and end itself with a NUL at every byte.
+class PieceBuffer {
+public:
+    void push(char c) {
+        if (used_ == capacity_) grow(used_ + 1);
+        room_[used_++] = c;
+    }
+    void append(std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (capacity_ - used_ < bytes.size()) grow(used_ + bytes.size());
+        std::memcpy(room_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    size_t size() const { return used_; }
+    std::string_view bytes() const { return std::string_view(room_.get(), used_); }
+    void clear() { used_ = 0; }
+
+private:
+    void grow(size_t needed) {
+        const size_t capacity = std::max({needed, 2 * capacity_, kPieceBytes + kPieceBytes / 4});
+        auto room = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used_ > 0) std::memcpy(room.get(), room_.get(), used_);
+        room_ = std::move(room);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> room_;
+    size_t used_ = 0;
+    size_t capacity_ = 0;
+};
+
 class RipWriter {
 public:
     explicit RipWriter(const std::function<void(std::string_view)>& put) : handOut_(put) {}
@@ -41,12 +76,12 @@ public:
             if (!scene::viewRecord(n, &record)) continue;
             writeRecord(record);
             if (out_.size() >= kPieceBytes) {
-                handOut_(out_);
+                handOut_(out_.bytes());
                 out_.clear();
             }
         }
-        out_ += scene::trailer();
-        handOut_(out_);
+        out_.append(scene::trailer());
+        handOut_(out_.bytes());
     }
 
 private:
@@ -209,15 +244,15 @@ private:
     }
 
     void put(char c) {
-        if (c == '\n') out_ += '\r';
-        out_ += c;
+        if (c == '\n') out_.push('\r');
+        out_.push(c);
     }
 
     // put for each character, a run at a time.
     void putAll(std::string_view text) {
         for (size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
             out_.append(text.substr(0, lineFeed));
-            out_ += "\r\n";
+            out_.append("\r\n");
             text.remove_prefix(lineFeed + 1);
         }
         out_.append(text);
@@ -229,7 +264,7 @@ private:
     }
 
     const std::function<void(std::string_view)>& handOut_;
-    std::string out_;
+    PieceBuffer out_;
     int outColumn_ = 0;
     bool needBang_ = true;
     bool ripOn_ = true;

@@ -110,6 +110,22 @@ TEST_F(RipTest, FullLengthPiecesAreJoinedAgain) {
     EXPECT_EQ(write(), once);
 }
 
+// A scene larger than a piece is handed out in several pieces that join to
+// the whole file, the trailer last.
+TEST_F(RipTest, LargeSceneIsHandedOutInPiecesThatJoinToTheWholeFile) {
+    std::string scene;
+    for (int n = 0; n < 3000; ++n) scene += "|L00001111|c0F|T" + std::string(150, static_cast<char>('a' + n % 26)) + "\n";
+    const std::vector<Rec> first = read(scene + "\x1aSAUCE");
+    std::vector<std::string> pieces;
+    rip::writeRipPieces([&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_GE(pieces.size(), 3u);
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    EXPECT_EQ(joined, write());
+    EXPECT_TRUE(joined.ends_with("\x1aSAUCE"));
+    EXPECT_EQ(read(joined), first);
+}
+
 TEST_F(RipTest, EmptySceneWritesOnlyTheTrailer) {
     read("");
     EXPECT_EQ(write(), "");
