@@ -82,7 +82,10 @@ public:
         return static_cast<off_t>(headerLength + static_cast<size_t>(n - 1) * recordLength);
     }
     size_t recordAt(uint32_t n) const { return static_cast<size_t>(n - 1) * recordLength; }
-    void clearBuffer() { buffer.assign(recordLength, ' '); }
+    void clearBuffer() {
+        if (buffer.size() != recordLength) buffer.resize(recordLength);
+        std::memset(buffer.data(), ' ', recordLength);
+    }
     bool writeDateAndCount(uint32_t newCount) {
         unsigned char p[7];
         fillDateAndCount(p, newCount);
@@ -431,7 +434,7 @@ bool getFields(int handle, int first, std::string* const values[], int count) {
 namespace {
 // The number a memo cell holds: digits, blanks around them, 0 for none.
 bool memoNumberIn(const Table& table, std::string_view cell, uint32_t* number, const char* operation) {
-    if (cell.find_first_not_of(' ') == std::string_view::npos) {  // most records have no memo
+    if (std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; })) {  // most records have no memo
         *number = 0;
         return true;
     }

@@ -47,6 +47,13 @@ public:
         std::memcpy(room_.get() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
     }
+    // Room for at least n more bytes, to be written in place and then taken
+    // with advance.
+    char* room(size_t n) {
+        if (capacity_ - used_ < n) grow(used_ + n);
+        return room_.get() + used_;
+    }
+    void advance(size_t n) { used_ += n; }
     size_t size() const { return used_; }
     std::string_view bytes() const { return std::string_view(room_.get(), used_); }
     void clear() { used_ = 0; }
@@ -211,11 +218,30 @@ private:
 
     // A parameter at its full width, blank-padded, so every place keeps its place.
     void writeParam(std::string_view value, int width) {
+        if (fitsBeforeContinuation(static_cast<size_t>(width))) {
+            char* const start = out_.room(2 * static_cast<size_t>(width));
+            char* to = start;
+            for (int place = 0; place < width; ++place) {
+                char c = place < static_cast<int>(value.size()) ? value[place] : ' ';
+                if (unwritableInPlace(c)) c = '0';
+                if (needsEscape(c)) *to++ = '\\';
+                *to++ = c;
+            }
+            out_.advance(static_cast<size_t>(to - start));
+            outColumn_ += static_cast<int>(to - start);
+            return;
+        }
         for (int place = 0; place < width; ++place) {
             char c = place < static_cast<int>(value.size()) ? value[place] : ' ';
             if (unwritableInPlace(c)) c = '0';
             writeChar(c, width - 1 - place);
         }
+    }
+
+    // Each character takes at most two columns: `characters` that end before
+    // column 75 even so need no line continuation among them.
+    bool fitsBeforeContinuation(size_t characters) const {
+        return static_cast<size_t>(outColumn_) + 2 * characters < static_cast<size_t>(kLineColumns);
     }
 
     void writeField(std::string_view text) {
