@@ -465,22 +465,44 @@ bool getMemoNumber(int handle, int field, uint32_t* number) {
                         number, op);
 }
 
-bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo) {
+StoredRecords::StoredRecords(int handle, int count, int memoField) {
     const char* op = "read record";
     Table* table = currentTable(handle, op);
-    if (!table || !validRecord(table, n, op) || !table->flush()) return false;
-    if (count < 0 || static_cast<size_t>(count) > table->fields.size()) return noSuchField(table, count - 1, op);
-    if (memoField < 0 || static_cast<size_t>(memoField) >= table->fields.size())
-        return noSuchField(table, memoField, op);
-    const char* record = table->records.at(n);
-    for (int i = 0; i < count; ++i) {
-        const Field& f = table->fields[i];
+    if (!table || !table->flush()) return;
+    if (count < 0 || static_cast<size_t>(count) > table->fields.size()) {
+        noSuchField(table, count - 1, op);
+        return;
+    }
+    if (memoField < 0 || static_cast<size_t>(memoField) >= table->fields.size()) {
+        noSuchField(table, memoField, op);
+        return;
+    }
+    table_ = table;
+    fieldCount_ = count;
+    memoField_ = memoField;
+}
+
+uint32_t StoredRecords::count() const { return table_ ? static_cast<const Table*>(table_)->count : 0; }
+
+bool StoredRecords::has(uint32_t n) const { return table_ && validRecord(static_cast<Table*>(table_), n, "read record"); }
+
+void StoredRecords::view(uint32_t n, std::string_view values[], uint32_t* memo) const {
+    const Table& table = *static_cast<const Table*>(table_);
+    const char* record = table.records.at(n);
+    for (int i = 0; i < fieldCount_; ++i) {
+        const Field& f = table.fields[i];
         values[i] = std::string_view(record + f.offset, static_cast<size_t>(f.spec.width));
     }
-    const Field& m = table->fields[memoField];
-    if (!memoNumberIn(*table, std::string_view(record + m.offset, static_cast<size_t>(m.spec.width)), memo,
+    const Field& m = table.fields[memoField_];
+    if (!memoNumberIn(table, std::string_view(record + m.offset, static_cast<size_t>(m.spec.width)), memo,
                       "get memo number"))
         *memo = 0;
+}
+
+bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo) {
+    const StoredRecords records(handle, count, memoField);
+    if (!records.ok() || !records.has(n)) return false;
+    records.view(n, values, memo);
     return true;
 }
 

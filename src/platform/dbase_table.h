@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace dbase::detail {
+class OpenFile;
+}
+
 namespace dbase {
 
 struct FieldSpec {
@@ -60,6 +64,25 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
 // table changes) and the number in memo field `memoField` (0 when it holds none
 // or holds no number, which is logged).
 bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo);
+// viewStoredRecord for one record after another, its checks made once: for a
+// reader that makes no other call on the table while it reads.
+class StoredRecords {
+public:
+    // The table brought up to date; not ok() (logged) when it cannot be read or
+    // the fields are not there.
+    StoredRecords(int handle, int count, int memoField);
+    bool ok() const { return table_ != nullptr; }
+    uint32_t count() const;
+    // Whether record n is there (logged when not).
+    bool has(uint32_t n) const;
+    // Record n, 1..count(), as viewStoredRecord gives it.
+    void view(uint32_t n, std::string_view values[], uint32_t* memo) const;
+
+private:
+    detail::OpenFile* table_ = nullptr;
+    int fieldCount_ = 0;
+    int memoField_ = 0;
+};
 // Whether the record in the buffer is marked deleted.
 bool bufferDeleted(int handle);
 

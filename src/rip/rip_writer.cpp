@@ -77,23 +77,20 @@ public:
     explicit RipWriter(const std::function<void(std::string_view)>& put) : handOut_(put) {}
 
     void run() {
-        int32_t count = scene::recordCount();
-        scene::RecordView record;
-        for (int32_t n = 1; n <= count; ++n) {
-            if (!scene::viewRecord(n, &record)) continue;
+        scene::viewRecords([this](const scene::RecordView& record) {
             writeRecord(record);
             if (out_.size() >= kPieceBytes) {
                 handOut_(out_.bytes());
                 out_.clear();
             }
-        }
+        });
         out_.append(scene::trailer());
         handOut_(out_.bytes());
     }
 
 private:
     void writeRecord(const scene::RecordView& record) {
-        const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode);
+        const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode());
         if (!kind) return;  // a record without a writer writes nothing
         bool isText = *kind == CommandKind::TextData;
         bool isUnknown = *kind == CommandKind::Unknown;
@@ -131,7 +128,7 @@ private:
         }
         bool lastPlaceOpen = false;
         for (int i = 0; i < row.paramCount(); ++i) {
-            std::string_view value = i == row.fixedParam ? row.fixedText : record.parm[i + 1];
+            std::string_view value = i == row.fixedParam ? row.fixedText : record.parm(i + 1);
             int width = row.width(i);
             if (row.kind == CommandKind::WriteMode) width = writeModeWidth(value);
             lastPlaceOpen = width < row.width(i);

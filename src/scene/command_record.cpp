@@ -96,32 +96,45 @@ void clearRecordForParsing() {
     r.longText.clear();
 }
 
+namespace {
+// The memo text of a record seen, once its cells and memo number are.
+void viewLongText(RecordView* view) {
+    view->hasLongText = view->memoNumber > 0 && dbase::memoView(state().memo, view->memoNumber, &view->longText);
+    if (!view->hasLongText) view->longText = {};
+    view->longText = view->longText.substr(0, kLongTextCapacity - 1);
+}
+}  // namespace
+
 bool viewRecord(int32_t n, RecordView* view) {
-    SceneState& s = state();
     if (n < 1) {
         dbase::logError("load record", tableFilePath(), "no record " + std::to_string(n));
         return false;
     }
-    std::string_view fields[kLparm];
-    uint32_t memo = 0;
-    if (!dbase::viewStoredRecord(s.table, static_cast<uint32_t>(n), fields, kLparm, kLparm, &memo)) return false;
-    view->fcode = fields[kFcode];
-    for (int p = 1; p <= 16; ++p) view->parm[p] = fields[kParm1 + p - 1];
-    view->descrip = fields[kDescrip];
-    view->memoNumber = memo;
-    view->hasLongText = memo > 0 && dbase::memoView(s.memo, memo, &view->longText);
-    if (!view->hasLongText) view->longText = {};
-    view->longText = view->longText.substr(0, kLongTextCapacity - 1);
+    if (!dbase::viewStoredRecord(state().table, static_cast<uint32_t>(n), view->cells, kLparm, kLparm,
+                                 &view->memoNumber))
+        return false;
+    viewLongText(view);
     return true;
+}
+
+void viewRecords(const std::function<void(const RecordView&)>& visit) {
+    const dbase::StoredRecords records(state().table, kLparm, kLparm);
+    if (!records.ok()) return;
+    RecordView view;
+    for (uint32_t n = 1; n <= records.count(); ++n) {
+        records.view(n, view.cells, &view.memoNumber);
+        viewLongText(&view);
+        visit(view);
+    }
 }
 
 bool loadRecord(int32_t n) {
     RecordView view;
     if (!viewRecord(n, &view)) return false;
     CommandRecord& r = current();
-    r.fcode.assign(view.fcode);
-    for (int p = 1; p <= 16; ++p) r.parm[p].assign(view.parm[p]);
-    r.descrip.assign(view.descrip);
+    r.fcode.assign(view.fcode());
+    for (int p = 1; p <= 16; ++p) r.parm[p].assign(view.parm(p));
+    r.descrip.assign(view.descrip());
     currentMemoNumber() = view.memoNumber;
     if (view.hasLongText) r.longText.assign(view.longText);
     return true;

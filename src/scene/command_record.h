@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,14 @@ struct CommandRecord {
 // when the record has none or it cannot be read). Valid until the next table
 // operation.
 struct RecordView {
-    std::string_view fcode;
-    std::string_view parm[17];  // parm[1]..parm[16]; parm[0] unused
-    std::string_view descrip;
+    std::string_view cells[kLparm];  // fcode, parm1..parm16, descrip
     std::string_view longText;
     bool hasLongText = false;  // a memo text was read
     uint32_t memoNumber = 0;
+
+    std::string_view fcode() const { return cells[kFcode]; }
+    std::string_view parm(int n) const { return cells[kParm1 + n - 1]; }  // n = 1..16
+    std::string_view descrip() const { return cells[kDescrip]; }
 };
 
 // The character fields of a record in field order (fcode, parm1..parm16, descrip).
@@ -68,6 +71,9 @@ void clearRecordForParsing();
 bool loadRecord(int32_t n);
 // Record n (from 1) as a view; false when it cannot be read.
 bool viewRecord(int32_t n, RecordView* view);
+// Every record in order, as viewRecord gives it, for a reader that makes no
+// other table call meanwhile: the table's checks are made once.
+void viewRecords(const std::function<void(const RecordView&)>& visit);
 // clearRecord, then loadRecord, in one pass.
 bool loadClearedRecord(int32_t n);
 // The descrip field of record n at its full width, nothing else read.

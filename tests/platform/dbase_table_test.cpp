@@ -117,6 +117,21 @@ TEST_F(DbaseTest, StoredRecordsAreSeenInPlaceWithTheirMemoNumbers) {
         ASSERT_TRUE(dbase::getField(table, 1, &note));
         EXPECT_EQ(fields[1], note);
     }
+    const dbase::StoredRecords records(table, 2, 1);
+    ASSERT_TRUE(records.ok());
+    ASSERT_EQ(records.count(), std::size(rows));
+    for (uint32_t r = 1; r <= records.count(); ++r) {
+        std::string_view one[2], each[2];
+        uint32_t oneMemo = 1, eachMemo = 2;
+        ASSERT_TRUE(dbase::viewStoredRecord(table, r, one, 2, 1, &oneMemo));
+        records.view(r, each, &eachMemo);
+        EXPECT_EQ(each[0], one[0]);
+        EXPECT_EQ(each[1], one[1]);
+        EXPECT_EQ(eachMemo, oneMemo);
+    }
+    EXPECT_FALSE(records.has(5));
+    EXPECT_FALSE(dbase::StoredRecords(table, 3, 1).ok());
+
     std::string_view fields[2];
     uint32_t memoNumber = 0;
     EXPECT_FALSE(dbase::viewStoredRecord(table, 5, fields, 2, 1, &memoNumber));
