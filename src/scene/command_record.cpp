@@ -103,6 +103,13 @@ void viewLongText(RecordView* view) {
     if (!view->hasLongText) view->longText = {};
     view->longText = view->longText.substr(0, kLongTextCapacity - 1);
 }
+
+// A cell into its field: the field mostly has the cell's width already, and a
+// general assign costs more than the few bytes.
+void copyCell(std::string& field, std::string_view cell) {
+    if (field.size() != cell.size()) field.resize(cell.size());
+    small_bytes::copy(field.data(), cell.data(), cell.size());
+}
 }  // namespace
 
 bool viewRecord(int32_t n, RecordView* view) {
@@ -132,9 +139,9 @@ bool loadRecord(int32_t n) {
     RecordView view;
     if (!viewRecord(n, &view)) return false;
     CommandRecord& r = current();
-    r.fcode.assign(view.fcode());
-    for (int p = 1; p <= 16; ++p) r.parm[p].assign(view.parm(p));
-    r.descrip.assign(view.descrip());
+    copyCell(r.fcode, view.fcode());
+    for (int p = 1; p <= 16; ++p) copyCell(r.parm[p], view.parm(p));
+    copyCell(r.descrip, view.descrip());
     currentMemoNumber() = view.memoNumber;
     if (view.hasLongText) r.longText.assign(view.longText);
     return true;
