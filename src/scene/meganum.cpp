@@ -1,5 +1,7 @@
 #include "scene/meganum.h"
 
+#include <array>
+
 namespace scene {
 
 namespace {
@@ -32,11 +34,18 @@ std::string encodeMega4(uint32_t v) {
     return {digitFor(d0), digitFor(d1), digitFor(d2), digitFor(d3)};
 }
 
-int megaDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    return 0;
-}
+namespace {
+// Every byte's digit value in a table: parameters are decoded for every record
+// stored, and a test per digit kind is mispredicted half the time.
+constexpr std::array<uint8_t, 256> kDigitValues = [] {
+    std::array<uint8_t, 256> values{};
+    for (int c = '0'; c <= '9'; ++c) values[static_cast<size_t>(c)] = static_cast<uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'Z'; ++c) values[static_cast<size_t>(c)] = static_cast<uint8_t>(c - 'A' + 10);
+    return values;
+}();
+}  // namespace
+
+int megaDigitValue(char c) { return kDigitValues[static_cast<unsigned char>(c)]; }
 
 int16_t decodeMega2(std::string_view text) {
     return static_cast<int16_t>(36 * digitAt(text, 0) + digitAt(text, 1));
