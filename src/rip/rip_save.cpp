@@ -7,6 +7,7 @@
 #include "platform/dos_files.h"
 #include "platform/safe_write.h"
 #include "platform/settings.h"
+#include "platform/table_error_log.h"
 #include "rip/rip_writer.h"
 #include "scene/command_record.h"
 #include "toolkit/strings.h"
@@ -21,7 +22,12 @@ FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPat
         return failure.stage == safe_write::WriteFailure::Stage::Open ? FileWrite::CannotOpen : FileWrite::CannotWrite;
     };
     if (!file.open(hostPath, &failure)) return failed();
-    writeRipPieces([&file](std::string_view piece) { file.write(piece); });
+    // A scene table that cannot be read must not become an empty file in
+    // place of the old one.
+    if (!writeRipPieces([&file](std::string_view piece) { file.write(piece); })) {
+        if (reason) *reason = "scene table unreadable: " + dbase::lastErrorReason();
+        return FileWrite::CannotWrite;
+    }
     if (!file.complete(&failure)) return failed();
     // The backup is taken only once the new file is complete; a rename replaces
     // whatever is at the backup name without following it.

@@ -76,16 +76,18 @@ class RipWriter {
 public:
     explicit RipWriter(const std::function<void(std::string_view)>& put) : handOut_(put) {}
 
-    void run() {
-        scene::viewRecords([this](const scene::RecordView& record) {
+    bool run() {
+        const bool read = scene::viewRecords([this](const scene::RecordView& record) {
             writeRecord(record);
             if (out_.size() >= kPieceBytes) {
                 handOut_(out_.bytes());
                 out_.clear();
             }
         });
+        if (!read) return false;
         out_.append(scene::trailer());
         handOut_(out_.bytes());
+        return true;
     }
 
 private:
@@ -302,7 +304,7 @@ private:
 
 }  // namespace
 
-void writeRipPieces(const std::function<void(std::string_view)>& put) { RipWriter(put).run(); }
+bool writeRipPieces(const std::function<void(std::string_view)>& put) { return RipWriter(put).run(); }
 
 std::string writeRipText() {
     std::string text;

@@ -14,7 +14,8 @@ constexpr int kLineColumns = 75;
 // as carriage return and line feed, then the trailer (scene_trailer.h).
 std::string writeRipText();
 // The same bytes handed to `put` a piece at a time, so a large scene is never
-// held whole in memory.
-void writeRipPieces(const std::function<void(std::string_view)>& put);
+// held whole in memory. False when the scene table could not be read: then
+// nothing was handed out.
+bool writeRipPieces(const std::function<void(std::string_view)>& put);
 
 }  // namespace rip

@@ -124,15 +124,16 @@ bool viewRecord(int32_t n, RecordView* view) {
     return true;
 }
 
-void viewRecords(const std::function<void(const RecordView&)>& visit) {
+bool viewRecords(const std::function<void(const RecordView&)>& visit) {
     const dbase::StoredRecords records(state().table, kLparm, kLparm);
-    if (!records.ok()) return;
+    if (!records.ok()) return false;
     RecordView view;
     for (uint32_t n = 1; n <= records.count(); ++n) {
         records.view(n, view.cells, &view.memoNumber);
         viewLongText(&view);
         visit(view);
     }
+    return true;
 }
 
 bool loadRecord(int32_t n) {

@@ -72,8 +72,9 @@ bool loadRecord(int32_t n);
 // Record n (from 1) as a view; false when it cannot be read.
 bool viewRecord(int32_t n, RecordView* view);
 // Every record in order, as viewRecord gives it, for a reader that makes no
-// other table call meanwhile: the table's checks are made once.
-void viewRecords(const std::function<void(const RecordView&)>& visit);
+// other table call meanwhile: the table's checks are made once. False (logged)
+// when the table cannot be read, and then no record is visited.
+bool viewRecords(const std::function<void(const RecordView&)>& visit);
 // clearRecord, then loadRecord, in one pass.
 bool loadClearedRecord(int32_t n);
 // The descrip field of record n at its full width, nothing else read.

@@ -134,6 +134,20 @@ TEST_F(SaveTest, WriteErrorKeepsTheOldFileAndCancels) {
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
+// A scene table that cannot be read gives no file: an empty scene in place of
+// the old one would be reported as saved.
+TEST_F(SaveTest, UnreadableTableKeepsTheOldFile) {
+    put("PIC.RIP", "previous");
+    scene::closeTable();
+    std::string reason;
+    EXPECT_EQ(rip::writeRipFile("PIC.RIP", "PIC.BAK", &reason), rip::FileWrite::CannotWrite);
+    EXPECT_TRUE(reason.starts_with("scene table unreadable: ")) << reason;
+    EXPECT_EQ(readBytes("PIC.RIP"), "previous");
+    EXPECT_FALSE(fs::exists("PIC.BAK"));
+    for (const auto& entry : fs::directory_iterator("."))  // no temporary file left behind
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
 TEST(SaveNames, BackupNameReplacesTheFileNameExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"PIC.RIP", "PIC.BAK"},
