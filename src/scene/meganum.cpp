@@ -36,7 +36,7 @@ std::string encodeMega4(uint32_t v) {
 
 namespace {
 // Every byte's digit value in a table: parameters are decoded for every record
-// stored, and a test per digit kind is mispredicted half the time.
+// stored, and a lookup costs less than testing which kind of digit it is.
 constexpr std::array<uint8_t, 256> kDigitValues = [] {
     std::array<uint8_t, 256> values{};
     for (int c = '0'; c <= '9'; ++c) values[static_cast<size_t>(c)] = static_cast<uint8_t>(c - '0');
