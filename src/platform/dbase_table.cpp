@@ -415,22 +415,6 @@ bool setRecordBuffer(int handle, const std::string& bytes) {
     return true;
 }
 
-bool getFields(int handle, int first, std::string* const values[], int count) {
-    const char* op = "get field";
-    Table* table = findTable(handle, op);
-    if (!table) return false;
-    if (first >= 0 && count >= 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
-        for (int i = 0; i < count; ++i) readCell(*table, first + i, values[i]);
-        return true;
-    }
-    bool all = true;
-    for (int i = 0; i < count; ++i) {
-        if (validField(table, first + i, op)) readCell(*table, first + i, values[i]);
-        else all = false;
-    }
-    return all;
-}
-
 namespace {
 // The number a memo cell holds: digits, blanks around them, 0 for none.
 bool memoNumberIn(const Table& table, std::string_view cell, uint32_t* number, const char* operation) {

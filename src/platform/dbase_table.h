@@ -55,9 +55,8 @@ bool putMemoNumber(int handle, int field, uint32_t number);
 // bytes (a record taken earlier from the same table).
 bool getRecordBuffer(int handle, std::string* bytes);
 bool setRecordBuffer(int handle, const std::string& bytes);
-// getField / putField of fields first .. first + count - 1 in one call, as a
-// whole record is read and written; false when any of them failed.
-bool getFields(int handle, int first, std::string* const values[], int count);
+// putField of fields first .. first + count - 1 in one call, as a whole record
+// is written; false when any of them failed.
 bool putFields(int handle, int first, const std::string* const values[], int count);
 // Record n for a reader that only looks, without going through the record
 // buffer: its first `count` fields where the table keeps them (valid until the

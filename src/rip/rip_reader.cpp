@@ -175,7 +175,8 @@ private:
     }
 
     // A parameter whose places are all plain bytes, none that nextParamChar
-    // would treat apart, taken at once: what it would give place by place.
+    // would treat apart, taken at once: what it would give place by place. A
+    // field longer than the parameter keeps its tail, so it takes the slow way.
     bool readPlainParam(std::string& field, int width) {
         if (width <= 0 || end_ - pos_ < static_cast<size_t>(width) || field.size() > static_cast<size_t>(width))
             return false;

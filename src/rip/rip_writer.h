@@ -11,7 +11,8 @@ namespace rip {
 constexpr int kLineColumns = 75;
 
 // The bytes of the .RIP file for the scene in the open table: every line feed
-// as carriage return and line feed, then the trailer (scene_trailer.h).
+// as carriage return and line feed, then the trailer (scene_trailer.h). Empty
+// when the table cannot be read.
 std::string writeRipText();
 // The same bytes handed to `put` a piece at a time, so a large scene is never
 // held whole in memory. False when the scene table could not be read: then
