@@ -92,15 +92,15 @@ Memo* findMemo(int handle, const char* operation) {
 uint32_t blocksOf(size_t storedSize) { return static_cast<uint32_t>((storedSize + kMemoBlockSize - 1) / kMemoBlockSize); }
 
 // Blocks the text takes as stored: escaped, with its end mark.
-uint32_t storedBlocks(const std::string& text) {
+uint32_t storedBlocks(std::string_view text) {
     return blocksOf(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), kEndMark)) + 2);
 }
 
 // Appends the text as stored: escaped, with its end mark, padded to whole blocks.
-void appendStored(std::string& out, const std::string& text) {
+void appendStored(std::string& out, std::string_view text) {
     const size_t start = out.size();
     out.reserve(start + static_cast<size_t>(storedBlocks(text)) * kMemoBlockSize);
-    if (text.find(kEndMark) == std::string::npos) {
+    if (text.find(kEndMark) == std::string_view::npos) {
         out += text;
     } else {
         for (char c : text) {
@@ -277,7 +277,7 @@ uint32_t memoNextFreeBlock(int handle) {
     return memo ? memo->nextFree : 0;
 }
 
-bool memoPut(int handle, uint32_t* number, const std::string& text, int mode) {
+bool memoPut(int handle, uint32_t* number, std::string_view text, int mode) {
     const char* op = "memo put";
     Memo* memo = currentMemo(handle, op);
     if (!memo) return false;

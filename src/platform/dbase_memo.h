@@ -30,7 +30,7 @@ bool closeMemo(int handle);
 // kMemoRewrite replaces memo *number: in its own blocks when it fits there,
 // else as a new memo at the end, whose number is stored in *number. Rewriting
 // memo 0 writes a new memo.
-bool memoPut(int handle, uint32_t* number, const std::string& text, int mode);
+bool memoPut(int handle, uint32_t* number, std::string_view text, int mode);
 bool memoGet(int handle, uint32_t number, std::string* text);
 // memoGet without a copy where it can: the view holds until the next call on
 // this handle.

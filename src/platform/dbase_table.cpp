@@ -514,6 +514,21 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
     return all;
 }
 
+bool putCells(int handle, int first, int count, std::string_view bytes) {
+    const char* op = "put field";
+    Table* table = findTable(handle, op);
+    if (!table || count < 1 || !validField(table, first, op) || !validField(table, first + count - 1, op)) return false;
+    const Field& last = table->fields[static_cast<size_t>(first + count - 1)];
+    const size_t start = table->fields[static_cast<size_t>(first)].offset;
+    if (last.offset + static_cast<size_t>(last.spec.width) - start != bytes.size()) {
+        logError(op, table->path(), std::to_string(bytes.size()) + " bytes for fields " + std::to_string(first) + " to " +
+                                        std::to_string(first + count - 1));
+        return false;
+    }
+    std::memcpy(table->buffer.data() + start, bytes.data(), bytes.size());
+    return true;
+}
+
 bool putMemoNumber(int handle, int field, uint32_t number) {
     const char* op = "put memo number";
     Table* table = findTable(handle, op);

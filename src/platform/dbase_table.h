@@ -58,6 +58,10 @@ bool setRecordBuffer(int handle, const std::string& bytes);
 // putField of fields first .. first + count - 1 in one call, as a whole record
 // is written; false when any of them failed.
 bool putFields(int handle, int first, const std::string* const values[], int count);
+// Fields first .. first + count - 1 set at once from `bytes` laid out as the
+// record holds them, side by side at their full widths: false (logged) when
+// the bytes are not as long as those fields.
+bool putCells(int handle, int first, int count, std::string_view bytes);
 // Record n for a reader that only looks, without going through the record
 // buffer: its first `count` fields where the table keeps them (valid until the
 // table changes) and the number in memo field `memoField` (0 when it holds none

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/small_bytes.h"
 #include "scene/command_kinds.h"
 #include "scene/command_record.h"
 #include "scene/scene_trailer.h"
@@ -42,7 +43,7 @@ public:
             int ch = readByte();
             if (ch == kEndOfData) break;
             if (progress_) progress_->update(pos_, data_.size());
-            scene::clearRecordForParsing();
+            cells_.clear();
             bool wasLineStart = lineStart_;
             if (ch != '\n') lineStart_ = false;
             actOn(ch, wasLineStart);
@@ -140,12 +141,11 @@ private:
     }
 
     void parse(const KindRow& row) {
-        scene::CommandRecord& record = scene::current();
-        record.fcode.assign(row.code);
+        cells_.set(scene::kFcode, row.code);
         int firstTwo[2] = {0, 0};
         for (int i = 0; i < row.paramCount(); ++i) {
-            std::string& field = record.parm[i + 1];
-            int width = row.width(i);
+            char* const field = cells_.cell(scene::kParm1 + i);
+            const int width = row.width(i);
             if (readPlainParam(field, width)) {
                 if (i == 0) {
                     firstTwo[0] = static_cast<unsigned char>(field[0]);
@@ -153,15 +153,14 @@ private:
                 }
                 continue;
             }
-            if (static_cast<int>(field.size()) < width) field.resize(width, ' ');
             for (int place = 0; place < width; ++place) {
                 int value = nextParamChar();
                 if (i == 0 && place < 2) firstTwo[place] = value;
                 field[place] = static_cast<char>(value & 0xFF);
             }
         }
-        if (row.kind == CommandKind::Color) applyColorRule(record.parm[1], firstTwo[1]);
-        if (row.kind == CommandKind::WriteMode) applyWriteModeRule(record.parm[1], firstTwo[1]);
+        if (row.kind == CommandKind::Color) applyColorRule(cells_.cell(scene::kParm1), firstTwo[1]);
+        if (row.kind == CommandKind::WriteMode) applyWriteModeRule(cells_.cell(scene::kParm1), firstTwo[1]);
         if (row.kind == CommandKind::EndRip) {
             // Only the first End Rip of a file is kept; a saved file ends "|#|#|#".
             if (!endRipAllowed_) return;
@@ -170,26 +169,24 @@ private:
         if (row.hasText) {
             storeText(row.kind, readTextParam());
         } else {
-            scene::storeCommand(row.kind, scene::kAppend);
+            scene::appendCommandCells(row.kind, cells_, {});
         }
     }
 
     // A parameter whose places are all plain bytes, none that nextParamChar
-    // would treat apart, taken at once: what it would give place by place. A
-    // field longer than the parameter keeps its tail, so it takes the slow way.
-    bool readPlainParam(std::string& field, int width) {
-        if (width <= 0 || end_ - pos_ < static_cast<size_t>(width) || field.size() > static_cast<size_t>(width))
-            return false;
+    // would treat apart, taken at once: what it would give place by place.
+    bool readPlainParam(char* field, int width) {
+        if (width <= 0 || end_ - pos_ < static_cast<size_t>(width)) return false;
         const std::string_view places = data_.substr(pos_, static_cast<size_t>(width));
         for (char c : places)
             if (c == '\\' || c == '\n' || c == '\r' || c == '|') return false;
-        field.assign(places);
+        small_bytes::copy(field, places.data(), places.size());
         pos_ += static_cast<size_t>(width);
         return true;
     }
 
     // |c5 at the end of a line is colour "05".
-    static void applyColorRule(std::string& parm, int second) {
+    static void applyColorRule(char* parm, int second) {
         if (second == kMarkerEnd) {
             parm[1] = parm[0];
             parm[0] = '0';
@@ -197,7 +194,7 @@ private:
     }
 
     // |W1 (one digit, then anything but "0" or "1") is write mode "01".
-    static void applyWriteModeRule(std::string& parm, int second) {
+    static void applyWriteModeRule(char* parm, int second) {
         if (second != '0' && second != '1') {
             parm[1] = parm[0];
             parm[0] = '0';
@@ -278,15 +275,14 @@ private:
         storeText(CommandKind::TextData, text);
     }
 
-    // Stores the current record with its text, in pieces of at most
+    // Stores the command read with its text, in pieces of at most
     // kMaxRecordText characters, each piece a record of the same kind.
     void storeText(CommandKind kind, const std::string& text) {
-        scene::CommandRecord& record = scene::current();
-        record.fcode = std::string(scene::kindRow(kind).code);
+        cells_.set(scene::kFcode, scene::kindRow(kind).code);
+        const std::string_view whole = text;
         size_t offset = 0;
         do {
-            record.longText.assign(text, offset, kMaxRecordText);
-            scene::storeCommand(kind, scene::kAppend);
+            scene::appendCommandCells(kind, cells_, whole.substr(offset, kMaxRecordText));
             offset += kMaxRecordText;
         } while (offset < text.size());
     }
@@ -297,12 +293,14 @@ private:
     size_t end_ = 0;
     bool lineStart_ = true;
     bool endRipAllowed_ = true;
+    scene::CommandCells cells_;  // the command being read
 };
 
 }  // namespace
 
 bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
     scene::deleteTable();
+    scene::clearRecord();  // the scene read goes to the table, not through the current record
     bool made = scene::createTable() && scene::openTable();
     RipReader reader(bytes, progress);
     // Records reach the table in large pieces; the table stays valid on disk throughout.

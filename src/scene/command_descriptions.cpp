@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "platform/small_bytes.h"
 #include "scene/meganum.h"
+#include "toolkit/strings.h"
 
 namespace scene {
 
@@ -19,6 +21,29 @@ const char* const kColorNames[16] = {"Black", "Blue",   "Green",  "Cyan",  "Red"
 // Number 7, the triplex script font, shows as "Triplex" too.
 const char* const kFontNames[11] = {"Default", "Triplex", "Small",   "Sans Serif", "Gothic", "Script",
                                     "Simplex", "Triplex", "Complex", "European",   "Bold"};
+
+// The decimal digits of 0..1295, every value a 2-digit MegaNum can hold: most
+// numbers described are such, and copying their digits costs less than
+// converting them.
+struct SmallNumber {
+    char digits[4];
+    uint8_t length;
+};
+constexpr int kSmallNumbers = 36 * 36;
+constexpr std::array<SmallNumber, kSmallNumbers> kSmallNumberDigits = [] {
+    std::array<SmallNumber, kSmallNumbers> numbers{};
+    for (int n = 0; n < kSmallNumbers; ++n) {
+        SmallNumber& s = numbers[static_cast<size_t>(n)];
+        char reversed[4];
+        int v = n;
+        do {
+            reversed[s.length++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        for (int i = 0; i < s.length; ++i) s.digits[i] = reversed[s.length - 1 - i];
+    }
+    return numbers;
+}();
 
 // The description as it is made, kept in place: a record stored is described
 // every time. Only its start matters, as 50 characters are kept.
@@ -32,6 +57,12 @@ public:
     }
     void appendNumber(long number) {
         constexpr size_t kDigits = 24;  // any long with its sign
+        if (number >= 0 && number < kSmallNumbers && kRoom - size_ >= 4) {
+            const SmallNumber& small = kSmallNumberDigits[static_cast<size_t>(number)];
+            std::memcpy(text_ + size_, small.digits, 4);
+            size_ += small.length;
+            return;
+        }
         if (kRoom - size_ >= kDigits) {
             size_ = static_cast<size_t>(std::to_chars(text_ + size_, text_ + kRoom, number).ptr - text_);
             return;
@@ -60,14 +91,31 @@ void appendName(DescriptionText& out, const char* const names[], int count, int 
     else out.appendNumber(number);
 }
 
-void appendShown(DescriptionText& out, const ShownValue& v, const CommandRecord& r) {
+// What a description shows of a record: its parameters and its text, from
+// the record's strings or from its cells.
+struct ShownFields {
+    const CommandRecord* record;
+    const CommandCells* cells;
+    std::string_view longText;
+
+    std::string_view parm(int n) const {  // n = 1..16
+        return record ? std::string_view(record->parm[n]) : cells->view(kParm1 + n - 1);
+    }
+
+    // A parameter shown as it stands, as a stored one is: parm1..parm15
+    // without their trailing blanks and control characters, as storeCommand
+    // trims them. (A number needs no trimming: those bytes count as 0 digits.)
+    std::string_view shownParm(int n) const { return n <= 15 ? toolkit::trimmedRight(parm(n)) : parm(n); }
+};
+
+void appendShown(DescriptionText& out, const ShownValue& v, const ShownFields& r) {
     switch (v.how) {
-        case Shown::Mega2: out.appendNumber(decodeMega2(r.parm[v.arg])); break;
-        case Shown::Mega4: out.appendNumber(decodeMega4(r.parm[v.arg]) & 0xFFFFu); break;
-        case Shown::ColorName: appendName(out, kColorNames, 16, decodeMega2(r.parm[v.arg])); break;
-        case Shown::FontName: appendName(out, kFontNames, 11, decodeMega2(r.parm[v.arg])); break;
-        case Shown::Text: appendUpToNul(out, std::string_view(r.longText).substr(0, static_cast<size_t>(v.arg))); break;
-        case Shown::Parm: appendUpToNul(out, r.parm[v.arg]); break;
+        case Shown::Mega2: out.appendNumber(decodeMega2(r.parm(v.arg))); break;
+        case Shown::Mega4: out.appendNumber(decodeMega4(r.parm(v.arg)) & 0xFFFFu); break;
+        case Shown::ColorName: appendName(out, kColorNames, 16, decodeMega2(r.parm(v.arg))); break;
+        case Shown::FontName: appendName(out, kFontNames, 11, decodeMega2(r.parm(v.arg))); break;
+        case Shown::Text: appendUpToNul(out, r.longText.substr(0, static_cast<size_t>(v.arg))); break;
+        case Shown::Parm: appendUpToNul(out, r.shownParm(v.arg)); break;
         case Shown::None: break;
     }
 }
@@ -107,11 +155,19 @@ const std::vector<FormatPiece>& formatOf(const KindRow& row) {
 }
 
 // Fills each %d, %u or %s of the format with the next value, in order.
-void fill(DescriptionText& out, const KindRow& row, const CommandRecord& r) {
+void fill(DescriptionText& out, const KindRow& row, const ShownFields& r) {
     for (const FormatPiece& piece : formatOf(row)) {
         out.append(piece.literal);
         if (piece.value) appendShown(out, *piece.value, r);
     }
+}
+
+// The description of a known kind, at most 50 characters.
+std::string_view describe(DescriptionText& made, const KindRow& row, const ShownFields& fields) {
+    fill(made, row, fields);
+    std::string_view text = made.text();
+    if (row.kind == CommandKind::TextData && !made.cut() && !text.empty() && text.back() == '\n') text.remove_suffix(1);
+    return text.substr(0, kDescriptionWidth);
 }
 
 }  // namespace
@@ -131,10 +187,14 @@ void describeCommandInto(std::string& description, CommandKind kind, const Comma
         return;
     }
     DescriptionText made;
-    fill(made, *row, record);
-    std::string_view text = made.text();
-    if (kind == CommandKind::TextData && !made.cut() && !text.empty() && text.back() == '\n') text.remove_suffix(1);
-    description.assign(text.substr(0, kDescriptionWidth));
+    description.assign(describe(made, *row, {.record = &record, .cells = nullptr, .longText = record.longText}));
+}
+
+void describeCells(CommandCells& cells, CommandKind kind, std::string_view longText) {
+    const KindRow* row = findKindRow(kind);
+    if (!row) return;
+    DescriptionText made;
+    cells.set(kDescrip, describe(made, *row, {.record = nullptr, .cells = &cells, .longText = longText}));
 }
 
 std::string describeCommand(CommandKind kind, const CommandRecord& record) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "scene/command_kinds.h"
 #include "scene/command_record.h"
@@ -16,6 +17,9 @@ constexpr size_t kDescriptionWidth = 50;
 std::string describeCommand(CommandKind kind, const CommandRecord& record);
 // The same, into a string kept from record to record.
 void describeCommandInto(std::string& description, CommandKind kind, const CommandRecord& record);
+// The description of a command read into cells, into its descrip cell; for a
+// kind outside 1..55 the cell stays as it is.
+void describeCells(CommandCells& cells, CommandKind kind, std::string_view longText);
 
 // "Black".."White" for 0..15; any other number as itself ("20").
 std::string colorName(int number);

@@ -1,5 +1,7 @@
 #include "scene/command_kinds.h"
 
+#include "scene/command_record.h"
+
 namespace scene {
 
 namespace {
@@ -81,6 +83,17 @@ constexpr bool rowsInKindOrder() {
     return true;
 }
 static_assert(rowsInKindOrder(), "one row per kind, in kind order");
+
+// A command is read straight into its table cells.
+constexpr bool parametersFitTheirCells() {
+    for (const KindRow& row : kRows) {
+        if (row.paramCount() > 16 || static_cast<int>(row.code.size()) > kFieldWidths[kFcode]) return false;
+        for (int i = 0; i < row.paramCount(); ++i)
+            if (row.width(i) > kFieldWidths[kParm1 + i]) return false;
+    }
+    return true;
+}
+static_assert(parametersFitTheirCells(), "every parameter fits its table cell");
 
 using Index = std::array<const KindRow*, 256>;
 

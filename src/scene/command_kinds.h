@@ -105,8 +105,8 @@ struct KindRow {
     int fixedParam = -1;              // a parameter the writer always writes as...
     std::string_view fixedText = {};  // ...this text, whatever the record holds
 
-    int paramCount() const { return static_cast<int>(widths.size()); }
-    int width(int param) const { return widths[param] - '0'; }
+    constexpr int paramCount() const { return static_cast<int>(widths.size()); }
+    constexpr int width(int param) const { return widths[param] - '0'; }
     // Characters of the command after its "|", without the text.
     int fixedLength() const;
 };

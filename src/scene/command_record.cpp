@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace scene {
 
 namespace {
 
-constexpr int kWidths[kFieldCount] = {2, 8, 4, 2, 4, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 6, 2, 50, 10};
+constexpr const int (&kWidths)[kFieldCount] = kFieldWidths;
 const char* const kNames[kFieldCount] = {"fcode",  "parm1",  "parm2",  "parm3",  "parm4",  "parm5", "parm6",
                                          "parm7",  "parm8",  "parm9",  "parm10", "parm11", "parm12", "parm13",
                                          "parm14", "parm15", "parm16", "descrip", "lparm"};
@@ -87,13 +89,12 @@ void clearRecord() {
     r.longText.clear();
 }
 
-void clearRecordForParsing() {
-    CommandRecord& r = current();
-    blankField(r.fcode, kWidths[kFcode]);
-    for (int n = 1; n <= 15; ++n) r.parm[n].clear();
-    blankField(r.parm[16], kWidths[kParm16]);
-    blankField(r.descrip, kWidths[kDescrip]);
-    r.longText.clear();
+void CommandCells::clear() { std::memset(bytes_, ' ', kBytes); }
+
+void CommandCells::set(int field, std::string_view value) {
+    const size_t width = static_cast<size_t>(kWidths[field]), used = std::min(value.size(), width);
+    small_bytes::copy(cell(field), value.data(), used);
+    small_bytes::fill(cell(field) + used, ' ', width - used);
 }
 
 namespace {

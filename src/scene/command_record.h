@@ -21,6 +21,8 @@ enum Field {
     kFieldCount = 19
 };
 
+// Width of each field: fcode, parm1..parm16, descrip, and the lparm memo number.
+constexpr int kFieldWidths[kFieldCount] = {2, 8, 4, 2, 4, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 6, 2, 50, 10};
 // Width of each character field (fcode, parm1..parm16, descrip).
 int fieldWidth(int field);
 // Lower-case field name ("fcode", "parm1", ..., "descrip", "lparm").
@@ -52,6 +54,34 @@ struct RecordView {
     std::string_view descrip() const { return cells[kDescrip]; }
 };
 
+// Where each field starts when the fields stand side by side, as in a record.
+constexpr std::array<size_t, kFieldCount + 1> kCellOffsets = [] {
+    std::array<size_t, kFieldCount + 1> at{};
+    for (int f = 0; f < kFieldCount; ++f) at[f + 1] = at[f] + static_cast<size_t>(kFieldWidths[f]);
+    return at;
+}();
+
+// The character fields of a command as its table record lays them out: fcode,
+// parm1..parm16 and descrip side by side at their full widths, blank-padded.
+// A file is read into these, so a command goes to the table without strings.
+class CommandCells {
+public:
+    static constexpr size_t offset(int field) { return kCellOffsets[static_cast<size_t>(field)]; }
+    static constexpr size_t kBytes = kCellOffsets[kLparm];
+
+    void clear();  // every cell blank
+    char* cell(int field) { return bytes_ + offset(field); }
+    std::string_view view(int field) const {
+        return std::string_view(bytes_ + offset(field), static_cast<size_t>(kFieldWidths[field]));
+    }
+    // A cell set to a value, cut or blank-padded to its width.
+    void set(int field, std::string_view value);
+    std::string_view bytes() const { return std::string_view(bytes_, kBytes); }
+
+private:
+    char bytes_[kBytes];
+};
+
 // The character fields of a record in field order (fcode, parm1..parm16, descrip).
 std::array<std::string*, kLparm> characterFields(CommandRecord& r);
 
@@ -62,10 +92,6 @@ uint32_t& currentMemoNumber();
 
 // Clear: every field blanks of its width, the long text empty.
 void clearRecord();
-// clearRecord before a command is read from a file: parm1..parm15 are left
-// empty, not blank. storeCommand pads them to their width and trims them
-// after, so what it stores and leaves in memory is the same either way.
-void clearRecordForParsing();
 // Load: the table's record n (from 1) into the current record (fields 0..17 at full
 // width; the memo text when the record has one, else the long text is kept).
 bool loadRecord(int32_t n);
@@ -137,5 +163,8 @@ void stopTableLibrary();
 constexpr int kAppend = 0;
 constexpr int kReplace = 256;
 int storeCommand(CommandKind kind, int mode);
+// storeCommand's append for a command read from a file: its cells (described
+// here) and its text parameter. The current record is left as it was.
+int appendCommandCells(CommandKind kind, CommandCells& cells, std::string_view longText);
 
 }  // namespace scene

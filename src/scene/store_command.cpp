@@ -1,4 +1,5 @@
-// storeCommand: the one way a command enters the scene table.
+// storeCommand, and its append for a command read from a file: the ways a
+// command enters the scene table.
 #include <string>
 #include <utility>
 
@@ -13,16 +14,19 @@
 namespace scene {
 
 namespace {
+
 constexpr size_t kLongTextMax = kLongTextCapacity - 1;
+
+bool validMode(int mode) {
+    if (mode == kAppend || mode == kReplace) return true;
+    dbase::logError("store command", tableFilePath(), "unknown mode " + std::to_string(mode));
+    return false;
 }
 
-int storeCommand(CommandKind kind, int mode) {
+// The cells and the text into a new record (append) or into record
+// currentRecord (replace), journalled.
+int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
     const int table = tableHandle();
-    if (mode != kAppend && mode != kReplace) {
-        dbase::logError("store command", tableFilePath(), "unknown mode " + std::to_string(mode));
-        return -1;
-    }
-    CommandRecord& r = current();
     journal::RecordImage before;
     const bool journalled =
         journal::recording() && (mode == kAppend || journal::captureRecord(currentRecord(), before));
@@ -40,21 +44,13 @@ int storeCommand(CommandKind kind, int mode) {
     } else if (!dbase::clearRecord(table)) {
         return -1;
     }
+    dbase::putCells(table, kFcode, kLparm, cells.bytes());
 
-    // fcode and parm1..parm16 as they are; parm1..parm15 trimmed only after.
-    dbase::putFields(table, kFcode, characterFields(r).data(), kDescrip);
-    for (int p = 1; p <= 15; ++p) toolkit::trimRight(r.parm[p]);
-    describeCommandInto(r.descrip, kind, r);
-    dbase::putField(table, kDescrip, r.descrip);
-
-    if (!r.longText.empty()) {
-        // Copied only when too long: most texts are stored as they are.
-        const std::string cut = r.longText.size() > kLongTextMax ? r.longText.substr(0, kLongTextMax) : std::string();
-        const std::string& text = r.longText.size() > kLongTextMax ? cut : r.longText;
-        if (dbase::memoPut(memoHandle(), &memo, text, mode == kReplace ? dbase::kMemoRewrite : dbase::kMemoNew)) {
-            currentMemoNumber() = memo;
-            dbase::putMemoNumber(table, kLparm, memo);
-        }
+    if (!longText.empty() &&
+        dbase::memoPut(memoHandle(), &memo, longText.substr(0, kLongTextMax),
+                       mode == kReplace ? dbase::kMemoRewrite : dbase::kMemoNew)) {
+        currentMemoNumber() = memo;
+        dbase::putMemoNumber(table, kLparm, memo);
     }
 
     uint32_t number = mode == kReplace ? static_cast<uint32_t>(currentRecord()) : 0;
@@ -66,6 +62,26 @@ int storeCommand(CommandKind kind, int mode) {
         else journal::recordReplace(currentRecord(), std::move(before));
     }
     return 1;
+}
+
+}  // namespace
+
+int storeCommand(CommandKind kind, int mode) {
+    if (!validMode(mode)) return -1;
+    CommandRecord& r = current();
+    // fcode and parm1..parm16 as they are; parm1..parm15 trimmed only after.
+    CommandCells cells;
+    cells.set(kFcode, r.fcode);
+    for (int p = 1; p <= 16; ++p) cells.set(kParm1 + p - 1, r.parm[p]);
+    for (int p = 1; p <= 15; ++p) toolkit::trimRight(r.parm[p]);
+    describeCommandInto(r.descrip, kind, r);
+    cells.set(kDescrip, r.descrip);
+    return storeCells(cells, r.longText, mode);
+}
+
+int appendCommandCells(CommandKind kind, CommandCells& cells, std::string_view longText) {
+    describeCells(cells, kind, longText);
+    return storeCells(cells, longText, kAppend);
 }
 
 }  // namespace scene

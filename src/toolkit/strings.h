@@ -36,12 +36,18 @@ bool replaceFirstNoCase(std::string& text, std::string_view needle, std::string_
 // stretch or at the end of text.
 std::string copySubstring(std::string_view text, size_t start, size_t count);
 
-// Removes trailing blanks, tabs, line feeds, vertical tabs, form feeds and
-// carriage returns. Inline: it runs for every parameter of every stored command.
-inline std::string& trimRight(std::string& text) {
+// Text without its trailing blanks, tabs, line feeds, vertical tabs, form
+// feeds and carriage returns. Inline: it runs for every parameter of every
+// stored command.
+inline std::string_view trimmedRight(std::string_view text) {
     size_t end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
-    text.resize(end);
+    return text.substr(0, end);
+}
+
+// trimmedRight in place.
+inline std::string& trimRight(std::string& text) {
+    text.resize(trimmedRight(text).size());
     return text;
 }
 

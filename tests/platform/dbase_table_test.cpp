@@ -80,6 +80,31 @@ TEST_F(DbaseTest, FieldsAreCutOrPaddedAndMemoNumbersStandRightAligned) {
     EXPECT_FALSE(dbase::putMemoNumber(table, 0, 5));  // not a memo field
 }
 
+// Cells laid out as the record holds them go in as they are, the memo cell's
+// digits included; bytes that do not span whole fields change nothing.
+TEST_F(DbaseTest, CellsGoInAsTheRecordLaysThemOut) {
+    uint32_t n = 0;
+    ASSERT_TRUE(dbase::clearRecord(table));
+    ASSERT_TRUE(dbase::putCells(table, 0, 2, "ab          7"));
+    ASSERT_TRUE(dbase::writeRecord(table, &n, dbase::kWriteAppend));
+    EXPECT_EQ(dbf().substr(kHeader, kRecord), " ab          7");
+    ASSERT_TRUE(dbase::putCells(table, 1, 1, "        12"));
+    std::string field;
+    uint32_t memoNumber = 0;
+    ASSERT_TRUE(dbase::getField(table, 0, &field));
+    ASSERT_TRUE(dbase::getMemoNumber(table, 1, &memoNumber));
+    EXPECT_EQ(field, "ab ");
+    EXPECT_EQ(memoNumber, 12u);
+
+    EXPECT_FALSE(dbase::putCells(table, 0, 1, "abcd"));        // one byte too many for the field
+    EXPECT_FALSE(dbase::putCells(table, 0, 2, "ab"));          // short of the second field
+    EXPECT_FALSE(dbase::putCells(table, 1, 2, "0123456789"));  // no field 2
+    EXPECT_FALSE(dbase::putCells(table, 0, 0, ""));
+    ASSERT_TRUE(dbase::getField(table, 0, &field));
+    EXPECT_EQ(field, "ab ");
+    EXPECT_NE(errors().find("4 bytes for fields 0 to 0"), std::string::npos) << errors();
+}
+
 // A record seen in place reads as getField and getMemoNumber read it, appends
 // still buffered included; a memo cell without a number counts as none.
 TEST_F(DbaseTest, StoredRecordsAreSeenInPlaceWithTheirMemoNumbers) {

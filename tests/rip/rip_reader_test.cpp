@@ -1,5 +1,8 @@
 #include "rip/rip_reader.h"
 
+#include <optional>
+
+#include "platform/dbase_table.h"
 #include "rip_fixture.h"
 
 namespace {
@@ -119,6 +122,42 @@ TEST_F(RipTest, LongTextsContinueInRecordsOfTheSameKind) {
 TEST_F(RipTest, EndRipIsKeptOnceInEveryFile) {
     EXPECT_EQ(shown(read("|#|#|#")), Shown{"#"});
     EXPECT_EQ(shown(read("|c0F|#|#")), (Shown{"c/0F", "#"}));
+}
+
+// The reader stores a command without going through the current record: each
+// record it makes must be the one storeCommand makes of the same fields,
+// description and text included. Parameters end in blanks and a tab (trimmed
+// before they are described) and hold letters that describe as numbers.
+TEST_F(RipTest, CommandsReadAreStoredAsStoreCommandStoresThem) {
+    std::string script;
+    for (const scene::KindRow& row : scene::kindRows()) {
+        if (row.kind == scene::CommandKind::TextData || row.kind == scene::CommandKind::Unknown) continue;
+        script += "|" + std::string(row.code);
+        for (int i = 0; i < row.paramCount(); ++i) {
+            static const std::string kPlaces[] = {"Z \t", "0A1B2", "5 ", " \t"};
+            const std::string& places = kPlaces[i % 4];
+            for (int place = 0; place < row.width(i); ++place) script += places[place % places.size()];
+        }
+        if (row.hasText) script += "Some text  ";
+        script += "\n";
+    }
+    script += "a line of text\n|kunknown  \n";
+    read(script);
+    const int table = scene::tableHandle();
+    ASSERT_EQ(scene::recordCount(), 55);  // 53 commands, the text line and the unknown one
+    for (int32_t n = 1; n <= scene::recordCount(); ++n) {
+        std::string read, stored;
+        ASSERT_TRUE(dbase::readRecord(table, static_cast<uint32_t>(n)));
+        ASSERT_TRUE(dbase::getRecordBuffer(table, &read));
+        ASSERT_TRUE(scene::loadClearedRecord(n));
+        const std::optional<scene::CommandKind> kind = scene::kindOfFcode(scene::current().fcode);
+        ASSERT_TRUE(kind) << n;
+        scene::currentRecord() = n;
+        ASSERT_EQ(scene::storeCommand(*kind, scene::kReplace), 1);
+        ASSERT_TRUE(dbase::readRecord(table, static_cast<uint32_t>(n)));
+        ASSERT_TRUE(dbase::getRecordBuffer(table, &stored));
+        EXPECT_EQ(read, stored) << "record " << n;
+    }
 }
 
 TEST_F(RipTest, CurrentRecordIsTheLastRecordRead) {
