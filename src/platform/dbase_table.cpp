@@ -462,7 +462,6 @@ StoredRecords::StoredRecords(int handle, int count, int memoField) {
         return;
     }
     table_ = table;
-    fieldCount_ = count;
     memoField_ = memoField;
 }
 
@@ -470,24 +469,22 @@ uint32_t StoredRecords::count() const { return table_ ? static_cast<const Table*
 
 bool StoredRecords::has(uint32_t n) const { return table_ && validRecord(static_cast<Table*>(table_), n, "read record"); }
 
-void StoredRecords::view(uint32_t n, std::string_view values[], uint32_t* memo) const {
-    const Table& table = *static_cast<const Table*>(table_);
-    const char* record = table.records.at(n);
-    for (int i = 0; i < fieldCount_; ++i) {
-        const Field& f = table.fields[i];
-        values[i] = std::string_view(record + f.offset, static_cast<size_t>(f.spec.width));
-    }
-    const Field& m = table.fields[memoField_];
-    if (!memoNumberIn(table, std::string_view(record + m.offset, static_cast<size_t>(m.spec.width)), memo,
-                      "get memo number"))
-        *memo = 0;
+const char* StoredRecords::record(uint32_t n) const { return static_cast<const Table*>(table_)->records.at(n); }
+
+size_t StoredRecords::fieldOffset(int i) const { return static_cast<const Table*>(table_)->fields[i].offset; }
+
+size_t StoredRecords::fieldWidth(int i) const {
+    return static_cast<size_t>(static_cast<const Table*>(table_)->fields[i].spec.width);
 }
 
-bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo) {
-    const StoredRecords records(handle, count, memoField);
-    if (!records.ok() || !records.has(n)) return false;
-    records.view(n, values, memo);
-    return true;
+uint32_t StoredRecords::memoNumber(const char* record) const {
+    const Table& table = *static_cast<const Table*>(table_);
+    const Field& m = table.fields[memoField_];
+    uint32_t number = 0;
+    if (!memoNumberIn(table, std::string_view(record + m.offset, static_cast<size_t>(m.spec.width)), &number,
+                      "get memo number"))
+        return 0;
+    return number;
 }
 
 bool putField(int handle, int field, const std::string& value) {

@@ -62,13 +62,10 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
 // record holds them, side by side at their full widths: false (logged) when
 // the bytes are not as long as those fields.
 bool putCells(int handle, int first, int count, std::string_view bytes);
-// Record n for a reader that only looks, without going through the record
-// buffer: its first `count` fields where the table keeps them (valid until the
-// table changes) and the number in memo field `memoField` (0 when it holds none
-// or holds no number, which is logged).
-bool viewStoredRecord(int handle, uint32_t n, std::string_view values[], int count, int memoField, uint32_t* memo);
-// viewStoredRecord for one record after another, its checks made once: for a
-// reader that makes no other call on the table while it reads.
+// The stored records for a reader that only looks, without going through the
+// record buffer: records where the table keeps them (valid until the table
+// changes), the table's checks made once. For a reader that makes no other
+// call on the table while it reads.
 class StoredRecords {
 public:
     // The table brought up to date; not ok() (logged) when it cannot be read or
@@ -78,12 +75,16 @@ public:
     uint32_t count() const;
     // Whether record n is there (logged when not).
     bool has(uint32_t n) const;
-    // Record n, 1..count(), as viewStoredRecord gives it.
-    void view(uint32_t n, std::string_view values[], uint32_t* memo) const;
+    // Record n's bytes (1..count()), where field i (0..count - 1 of the
+    // constructor) stands in them and how wide it is, and the number in the
+    // memo field of such bytes (0 when none, or none readable: logged).
+    const char* record(uint32_t n) const;
+    size_t fieldOffset(int i) const;
+    size_t fieldWidth(int i) const;
+    uint32_t memoNumber(const char* record) const;
 
 private:
     detail::OpenFile* table_ = nullptr;
-    int fieldCount_ = 0;
     int memoField_ = 0;
 };
 // Whether the record in the buffer is marked deleted.

@@ -1,6 +1,8 @@
 #include "rip/rip_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -22,14 +24,28 @@ constexpr char kCtrlA = 1;
 
 // Characters the reader would take for something else inside a parameter; a
 // backslash before them makes them plain.
-bool needsEscape(char c) { return c == '\\' || c == '|' || c == '!'; }
+constexpr bool needsEscape(char c) { return c == '\\' || c == '|' || c == '!'; }
 
 // Bytes no parameter place can carry: the reader's markers for missing places
 // (254, 255) and the bytes that end lines or the script. They are written as "0".
-bool unwritableInPlace(char c) {
+constexpr bool unwritableInPlace(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return u == 254 || u == 255 || c == '\n' || c == '\r' || c == 26;
 }
+
+// What each byte needs as a parameter place, looked up: every place of every
+// command written is one of these.
+enum class PlaceByte : uint8_t { Plain, Escaped, WrittenAsZero };
+constexpr std::array<PlaceByte, 256> kPlaceBytes = [] {
+    std::array<PlaceByte, 256> bytes{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        bytes[static_cast<size_t>(b)] = unwritableInPlace(c) ? PlaceByte::WrittenAsZero
+                                        : needsEscape(c)     ? PlaceByte::Escaped
+                                                             : PlaceByte::Plain;
+    }
+    return bytes;
+}();
 
 constexpr size_t kPieceBytes = 256 * 1024;
 
@@ -220,12 +236,16 @@ private:
         if (fitsBeforeContinuation(static_cast<size_t>(width))) {
             char* const start = out_.room(2 * static_cast<size_t>(width));
             char* to = start;
-            for (int place = 0; place < width; ++place) {
-                char c = place < static_cast<int>(value.size()) ? value[place] : ' ';
-                if (unwritableInPlace(c)) c = '0';
-                if (needsEscape(c)) *to++ = '\\';
-                *to++ = c;
+            const size_t given = std::min(value.size(), static_cast<size_t>(width));
+            for (size_t place = 0; place < given; ++place) {
+                const char c = value[place];
+                switch (kPlaceBytes[static_cast<unsigned char>(c)]) {
+                    case PlaceByte::Plain: *to++ = c; break;
+                    case PlaceByte::Escaped: *to++ = '\\'; *to++ = c; break;
+                    case PlaceByte::WrittenAsZero: *to++ = '0'; break;
+                }
             }
+            for (size_t place = given; place < static_cast<size_t>(width); ++place) *to++ = ' ';
             out_.advance(static_cast<size_t>(to - start));
             outColumn_ += static_cast<int>(to - start);
             return;

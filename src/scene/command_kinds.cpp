@@ -122,12 +122,21 @@ const Index& level1Index() {
 
 }  // namespace
 
-int KindRow::fixedLength() const {
-    if (kind == K::EndRip) return 5;  // written as "#|#|#"
-    int length = static_cast<int>(code.size());
-    for (int i = 0; i < paramCount(); ++i) length += width(i);
-    return length;
-}
+namespace {
+// Worked out once: the writer asks for every record it writes.
+constexpr std::array<int, kKindCount> kFixedLengths = [] {
+    std::array<int, kKindCount> lengths{};
+    for (const KindRow& row : kRows) {
+        int length = static_cast<int>(row.code.size());
+        for (int i = 0; i < row.paramCount(); ++i) length += row.width(i);
+        if (row.kind == K::EndRip) length = 5;  // written as "#|#|#"
+        lengths[static_cast<size_t>(kindNumber(row.kind) - kFirstKind)] = length;
+    }
+    return lengths;
+}();
+}  // namespace
+
+int KindRow::fixedLength() const { return kFixedLengths[static_cast<size_t>(kindNumber(kind) - kFirstKind)]; }
 
 std::span<const KindRow> kindRows() { return kRows; }
 

@@ -113,25 +113,44 @@ void copyCell(std::string& field, std::string_view cell) {
 }
 }  // namespace
 
+namespace {
+// The records of the table with where its character fields stand; not ok()
+// (logged) when the table cannot be read.
+struct StoredScene {
+    StoredScene(RecordView* view) : records(state().table, kLparm, kLparm) {
+        if (!records.ok()) return;
+        for (int f = 0; f < kLparm; ++f) {
+            view->cellOffset[f] = static_cast<uint32_t>(records.fieldOffset(f));
+            view->cellWidth[f] = static_cast<uint32_t>(records.fieldWidth(f));
+        }
+    }
+    // Record n (1..count) into the view.
+    void see(uint32_t n, RecordView* view) const {
+        view->record = records.record(n);
+        view->memoNumber = records.memoNumber(view->record);
+        viewLongText(view);
+    }
+    const dbase::StoredRecords records;
+};
+}  // namespace
+
 bool viewRecord(int32_t n, RecordView* view) {
     if (n < 1) {
         dbase::logError("load record", tableFilePath(), "no record " + std::to_string(n));
         return false;
     }
-    if (!dbase::viewStoredRecord(state().table, static_cast<uint32_t>(n), view->cells, kLparm, kLparm,
-                                 &view->memoNumber))
-        return false;
-    viewLongText(view);
+    const StoredScene stored(view);
+    if (!stored.records.ok() || !stored.records.has(static_cast<uint32_t>(n))) return false;
+    stored.see(static_cast<uint32_t>(n), view);
     return true;
 }
 
 bool viewRecords(const std::function<void(const RecordView&)>& visit) {
-    const dbase::StoredRecords records(state().table, kLparm, kLparm);
-    if (!records.ok()) return false;
     RecordView view;
-    for (uint32_t n = 1; n <= records.count(); ++n) {
-        records.view(n, view.cells, &view.memoNumber);
-        viewLongText(&view);
+    const StoredScene stored(&view);
+    if (!stored.records.ok()) return false;
+    for (uint32_t n = 1; n <= stored.records.count(); ++n) {
+        stored.see(n, &view);
         visit(view);
     }
     return true;

@@ -44,14 +44,17 @@ struct CommandRecord {
 // when the record has none or it cannot be read). Valid until the next table
 // operation.
 struct RecordView {
-    std::string_view cells[kLparm];  // fcode, parm1..parm16, descrip
+    const char* record = nullptr;  // the stored bytes
+    uint32_t cellOffset[kLparm];   // where fcode, parm1..parm16 and descrip stand in them
+    uint32_t cellWidth[kLparm];
     std::string_view longText;
     bool hasLongText = false;  // a memo text was read
     uint32_t memoNumber = 0;
 
-    std::string_view fcode() const { return cells[kFcode]; }
-    std::string_view parm(int n) const { return cells[kParm1 + n - 1]; }  // n = 1..16
-    std::string_view descrip() const { return cells[kDescrip]; }
+    std::string_view cell(int field) const { return std::string_view(record + cellOffset[field], cellWidth[field]); }
+    std::string_view fcode() const { return cell(kFcode); }
+    std::string_view parm(int n) const { return cell(kParm1 + n - 1); }  // n = 1..16
+    std::string_view descrip() const { return cell(kDescrip); }
 };
 
 // Where each field starts when the fields stand side by side, as in a record.

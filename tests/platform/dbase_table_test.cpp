@@ -128,40 +128,30 @@ TEST_F(DbaseTest, StoredRecordsAreSeenInPlaceWithTheirMemoNumbers) {
         ASSERT_TRUE(dbase::putField(table, 1, row.memoCell));
         ASSERT_TRUE(dbase::writeRecord(table, &n, dbase::kWriteAppend));
     }
-    for (uint32_t r = 1; r <= std::size(rows); ++r) {
-        const Row& row = rows[r - 1];
-        SCOPED_TRACE(row.memoCell);
-        const size_t logBefore = errors().size();
-        std::string_view fields[2];
-        uint32_t memoNumber = 7;
-        ASSERT_TRUE(dbase::viewStoredRecord(table, r, fields, 2, 1, &memoNumber));
-        EXPECT_EQ(memoNumber, row.memo);
-        EXPECT_EQ(errors().size() > logBefore, row.logged);
-        EXPECT_EQ(fields[0], nameOf(r));
-        std::string note;
-        ASSERT_TRUE(dbase::getField(table, 1, &note));
-        EXPECT_EQ(fields[1], note);
-    }
     const dbase::StoredRecords records(table, 2, 1);
     ASSERT_TRUE(records.ok());
     ASSERT_EQ(records.count(), std::size(rows));
+    std::vector<std::string> seen[2];
     for (uint32_t r = 1; r <= records.count(); ++r) {
-        std::string_view one[2], each[2];
-        uint32_t oneMemo = 1, eachMemo = 2;
-        ASSERT_TRUE(dbase::viewStoredRecord(table, r, one, 2, 1, &oneMemo));
-        records.view(r, each, &eachMemo);
-        EXPECT_EQ(each[0], one[0]);
-        EXPECT_EQ(each[1], one[1]);
-        EXPECT_EQ(eachMemo, oneMemo);
+        const Row& row = rows[r - 1];
+        SCOPED_TRACE(row.memoCell);
+        const size_t logBefore = errors().size();
+        const char* const bytes = records.record(r);
+        EXPECT_EQ(records.memoNumber(bytes), row.memo);
+        EXPECT_EQ(errors().size() > logBefore, row.logged);
+        for (int f = 0; f < 2; ++f) seen[f].emplace_back(bytes + records.fieldOffset(f), records.fieldWidth(f));
+    }
+    for (uint32_t r = 1; r <= records.count(); ++r) {
+        ASSERT_TRUE(dbase::readRecord(table, r));
+        for (int f = 0; f < 2; ++f) {
+            std::string field;
+            ASSERT_TRUE(dbase::getField(table, f, &field));
+            EXPECT_EQ(seen[f][r - 1], field) << "record " << r << " field " << f;
+        }
     }
     EXPECT_FALSE(records.has(5));
     EXPECT_FALSE(dbase::StoredRecords(table, 3, 1).ok());
-
-    std::string_view fields[2];
-    uint32_t memoNumber = 0;
-    EXPECT_FALSE(dbase::viewStoredRecord(table, 5, fields, 2, 1, &memoNumber));
-    EXPECT_FALSE(dbase::viewStoredRecord(table, 1, fields, 3, 1, &memoNumber));
-    EXPECT_FALSE(dbase::viewStoredRecord(table, 1, fields, 2, 2, &memoNumber));
+    EXPECT_FALSE(dbase::StoredRecords(table, 2, 2).ok());
 }
 
 TEST_F(DbaseTest, OverwriteDeleteAndPack) {
