@@ -416,9 +416,23 @@ bool setRecordBuffer(int handle, const std::string& bytes) {
 }
 
 namespace {
+// Eight bytes at a time: this runs for the memo cell of every record read.
+bool allBlank(std::string_view cell) {
+    constexpr uint64_t kBlanks = 0x2020202020202020u;
+    size_t at = 0;
+    for (; at + 8 <= cell.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, cell.data() + at, 8);
+        if (word != kBlanks) return false;
+    }
+    for (; at < cell.size(); ++at)
+        if (cell[at] != ' ') return false;
+    return true;
+}
+
 // The number a memo cell holds: digits, blanks around them, 0 for none.
 bool memoNumberIn(const Table& table, std::string_view cell, uint32_t* number, const char* operation) {
-    if (std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; })) {  // most records have no memo
+    if (allBlank(cell)) {  // most records have no memo
         *number = 0;
         return true;
     }

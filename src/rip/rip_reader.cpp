@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <string>
 
 #include "platform/small_bytes.h"
@@ -28,6 +29,13 @@ constexpr int kMarkerBar = 0x1FE;  // a "|": the command ends and the "|" stays 
 constexpr int kMarkerEnd = 0x1FF;  // the end of the line or of the file
 
 bool isMarker(int value) { return value >= 0x100; }
+
+// The bytes nextParamChar treats apart from the rest.
+constexpr std::array<bool, 256> kTakenApart = [] {
+    std::array<bool, 256> bytes{};
+    for (char c : {'\\', '\n', '\r', '|'}) bytes[static_cast<unsigned char>(c)] = true;
+    return bytes;
+}();
 
 class RipReader {
 public:
@@ -141,22 +149,19 @@ private:
     }
 
     void parse(const KindRow& row) {
-        cells_.set(scene::kFcode, row.code);
+        small_bytes::copy(cells_.cell(scene::kFcode), row.code.data(), row.code.size());  // the cells are blank
         int firstTwo[2] = {0, 0};
-        for (int i = 0; i < row.paramCount(); ++i) {
-            char* const field = cells_.cell(scene::kParm1 + i);
-            const int width = row.width(i);
-            if (readPlainParam(field, width)) {
-                if (i == 0) {
-                    firstTwo[0] = static_cast<unsigned char>(field[0]);
-                    if (width > 1) firstTwo[1] = static_cast<unsigned char>(field[1]);
+        if (readPlainParams(row)) {
+            firstTwo[0] = static_cast<unsigned char>(cells_.cell(scene::kParm1)[0]);
+            if (row.width(0) > 1) firstTwo[1] = static_cast<unsigned char>(cells_.cell(scene::kParm1)[1]);
+        } else {
+            for (int i = 0; i < row.paramCount(); ++i) {
+                char* const field = cells_.cell(scene::kParm1 + i);
+                for (int place = 0; place < row.width(i); ++place) {
+                    int value = nextParamChar();
+                    if (i == 0 && place < 2) firstTwo[place] = value;
+                    field[place] = static_cast<char>(value & 0xFF);
                 }
-                continue;
-            }
-            for (int place = 0; place < width; ++place) {
-                int value = nextParamChar();
-                if (i == 0 && place < 2) firstTwo[place] = value;
-                field[place] = static_cast<char>(value & 0xFF);
             }
         }
         if (row.kind == CommandKind::Color) applyColorRule(cells_.cell(scene::kParm1), firstTwo[1]);
@@ -173,15 +178,22 @@ private:
         }
     }
 
-    // A parameter whose places are all plain bytes, none that nextParamChar
-    // would treat apart, taken at once: what it would give place by place.
-    bool readPlainParam(char* field, int width) {
-        if (width <= 0 || end_ - pos_ < static_cast<size_t>(width)) return false;
-        const std::string_view places = data_.substr(pos_, static_cast<size_t>(width));
-        for (char c : places)
-            if (c == '\\' || c == '\n' || c == '\r' || c == '|') return false;
-        small_bytes::copy(field, places.data(), places.size());
-        pos_ += static_cast<size_t>(width);
+    // The parameters of a command whose places are all plain bytes, none that
+    // nextParamChar would treat apart, taken at once: what it would give place
+    // by place. Most commands are such.
+    bool readPlainParams(const KindRow& row) {
+        const size_t length = static_cast<size_t>(row.paramLength());
+        if (length == 0 || end_ - pos_ < length) return false;
+        const char* const places = data_.data() + pos_;
+        for (size_t i = 0; i < length; ++i)
+            if (kTakenApart[static_cast<unsigned char>(places[i])]) return false;
+        size_t at = 0;
+        for (int i = 0; i < row.paramCount(); ++i) {
+            const size_t width = static_cast<size_t>(row.width(i));
+            small_bytes::copy(cells_.cell(scene::kParm1 + i), places + at, width);
+            at += width;
+        }
+        pos_ += length;
         return true;
     }
 

@@ -123,20 +123,23 @@ const Index& level1Index() {
 }  // namespace
 
 namespace {
-// Worked out once: the writer asks for every record it writes.
-constexpr std::array<int, kKindCount> kFixedLengths = [] {
-    std::array<int, kKindCount> lengths{};
+// Worked out once: the reader and the writer ask for every command.
+struct KindLengths {
+    std::array<int, kKindCount> params{}, fixed{};
+};
+constexpr KindLengths kLengths = [] {
+    KindLengths lengths;
     for (const KindRow& row : kRows) {
-        int length = static_cast<int>(row.code.size());
-        for (int i = 0; i < row.paramCount(); ++i) length += row.width(i);
-        if (row.kind == K::EndRip) length = 5;  // written as "#|#|#"
-        lengths[static_cast<size_t>(kindNumber(row.kind) - kFirstKind)] = length;
+        const size_t at = static_cast<size_t>(kindNumber(row.kind) - kFirstKind);
+        for (int i = 0; i < row.paramCount(); ++i) lengths.params[at] += row.width(i);
+        lengths.fixed[at] = row.kind == K::EndRip ? 5 : static_cast<int>(row.code.size()) + lengths.params[at];  // "#|#|#"
     }
     return lengths;
 }();
 }  // namespace
 
-int KindRow::fixedLength() const { return kFixedLengths[static_cast<size_t>(kindNumber(kind) - kFirstKind)]; }
+int KindRow::fixedLength() const { return kLengths.fixed[static_cast<size_t>(kindNumber(kind) - kFirstKind)]; }
+int KindRow::paramLength() const { return kLengths.params[static_cast<size_t>(kindNumber(kind) - kFirstKind)]; }
 
 std::span<const KindRow> kindRows() { return kRows; }
 

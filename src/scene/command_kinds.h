@@ -109,6 +109,8 @@ struct KindRow {
     constexpr int width(int param) const { return widths[param] - '0'; }
     // Characters of the command after its "|", without the text.
     int fixedLength() const;
+    // Characters of all its parameters.
+    int paramLength() const;
 };
 
 // The codes of the two records that are no RIPscrip command.
