@@ -525,31 +525,79 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
     return all;
 }
 
+namespace {
+
+// The checks of putCells apart from the copy; false (logged) when the bytes
+// cannot go into fields first .. first + count - 1.
+bool cellsFit(Table* table, int first, int count, std::string_view bytes, const char* op) {
+    if (count < 1 || !validField(table, first, op) || !validField(table, first + count - 1, op)) return false;
+    const Field& last = table->fields[static_cast<size_t>(first + count - 1)];
+    const size_t start = table->fields[static_cast<size_t>(first)].offset;
+    if (last.offset + static_cast<size_t>(last.spec.width) - start == bytes.size()) return true;
+    logError(op, table->path(), std::to_string(bytes.size()) + " bytes for fields " + std::to_string(first) + " to " +
+                                    std::to_string(first + count - 1));
+    return false;
+}
+
+void copyCells(Table* table, int first, std::string_view bytes) {
+    std::memcpy(table->buffer.data() + table->fields[static_cast<size_t>(first)].offset, bytes.data(), bytes.size());
+}
+
+bool putMemoNumberIn(Table* table, int field, uint32_t number, const char* op) {
+    if (!validField(table, field, op)) return false;
+    if (table->fields[field].spec.type != 'M') {
+        logError(op, table->path(), "field " + table->fields[field].spec.name + " is not a memo field");
+        return false;
+    }
+    // No memo is written as blanks, as dBASE does.
+    writeCell(*table, field, number == 0 ? std::string() : std::to_string(number));
+    return true;
+}
+
+// The record buffer after the last record; its number in *n.
+bool appendBuffer(Table* table, uint32_t* n, const char* op) {
+    if (table->count == UINT32_MAX ||
+        table->headerLength + static_cast<uint64_t>(table->count + 1) * table->recordLength > INT64_MAX / 2) {
+        logError(op, table->path(), "the table is full");
+        return false;
+    }
+    uint32_t number = table->count + 1;
+    table->records.append(table->buffer.data());
+    if (table->buffered) {
+        table->pending += table->buffer;
+        table->count = number;
+        if (table->pending.size() >= kBufferedBytes && !table->flush()) return false;
+    } else if (!table->appendToFile(table->buffer, number)) {
+        return false;
+    }
+    *n = number;
+    return true;
+}
+
+}  // namespace
+
 bool putCells(int handle, int first, int count, std::string_view bytes) {
     const char* op = "put field";
     Table* table = findTable(handle, op);
-    if (!table || count < 1 || !validField(table, first, op) || !validField(table, first + count - 1, op)) return false;
-    const Field& last = table->fields[static_cast<size_t>(first + count - 1)];
-    const size_t start = table->fields[static_cast<size_t>(first)].offset;
-    if (last.offset + static_cast<size_t>(last.spec.width) - start != bytes.size()) {
-        logError(op, table->path(), std::to_string(bytes.size()) + " bytes for fields " + std::to_string(first) + " to " +
-                                        std::to_string(first + count - 1));
-        return false;
-    }
-    std::memcpy(table->buffer.data() + start, bytes.data(), bytes.size());
+    if (!table || !cellsFit(table, first, count, bytes, op)) return false;
+    copyCells(table, first, bytes);
     return true;
 }
 
 bool putMemoNumber(int handle, int field, uint32_t number) {
     const char* op = "put memo number";
     Table* table = findTable(handle, op);
-    if (!table || !validField(table, field, op)) return false;
-    if (table->fields[field].spec.type != 'M') {
-        logError(op, table->path(), "field " + table->fields[field].spec.name + " is not a memo field");
-        return false;
-    }
-    // No memo is written as blanks, as dBASE does.
-    return putField(handle, field, number == 0 ? std::string() : std::to_string(number));
+    return table && putMemoNumberIn(table, field, number, op);
+}
+
+bool appendCells(int handle, int first, int count, std::string_view bytes, int memoField, uint32_t memo, uint32_t* n) {
+    const char* op = "write record";
+    Table* table = currentTable(handle, op);
+    if (!table || !cellsFit(table, first, count, bytes, op)) return false;
+    table->clearBuffer();
+    copyCells(table, first, bytes);
+    if (memo != 0 && !putMemoNumberIn(table, memoField, memo, op)) return false;
+    return appendBuffer(table, n, op);
 }
 
 bool bufferDeleted(int handle) {
@@ -578,22 +626,7 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
         logError(op, table->path(), "unknown write mode " + std::to_string(mode));
         return false;
     }
-    if (table->count == UINT32_MAX ||
-        table->headerLength + static_cast<uint64_t>(table->count + 1) * table->recordLength > INT64_MAX / 2) {
-        logError(op, table->path(), "the table is full");
-        return false;
-    }
-    uint32_t number = table->count + 1;
-    table->records.append(table->buffer.data());
-    if (table->buffered) {
-        table->pending += table->buffer;
-        table->count = number;
-        if (table->pending.size() >= kBufferedBytes && !table->flush()) return false;
-    } else if (!table->appendToFile(table->buffer, number)) {
-        return false;
-    }
-    *n = number;
-    return true;
+    return appendBuffer(table, n, op);
 }
 
 int64_t recordCount(int handle) {

@@ -62,6 +62,12 @@ bool putFields(int handle, int first, const std::string* const values[], int cou
 // record holds them, side by side at their full widths: false (logged) when
 // the bytes are not as long as those fields.
 bool putCells(int handle, int first, int count, std::string_view bytes);
+// A new record after the last: blanks, `bytes` in fields first .. first +
+// count - 1 as putCells takes them, and memo number `memo` in memo field
+// `memoField` (none for 0). clearRecord, putCells, putMemoNumber and
+// writeRecord's append in one call, for a reader that appends many; *n is the
+// new record's number, and the record buffer holds the record.
+bool appendCells(int handle, int first, int count, std::string_view bytes, int memoField, uint32_t memo, uint32_t* n);
 // The stored records for a reader that only looks, without going through the
 // record buffer: records where the table keeps them (valid until the table
 // changes), the table's checks made once. For a reader that makes no other

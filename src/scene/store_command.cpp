@@ -23,40 +23,52 @@ bool validMode(int mode) {
     return false;
 }
 
-// The cells and the text into a new record (append) or into record
-// currentRecord (replace), journalled.
-int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
-    const int table = tableHandle();
-    journal::RecordImage before;
-    const bool journalled =
-        journal::recording() && (mode == kAppend || journal::captureRecord(currentRecord(), before));
-
-    // A replaced record keeps its memo reference, and the memo rewritten is the
-    // one that record refers to, whatever memo number was left in memory.
+// The text as a new memo; its number, 0 when there is no text or it could
+// not be stored (logged), and the record then refers to none.
+uint32_t newMemo(std::string_view longText) {
     uint32_t memo = 0;
-    if (mode == kReplace) {
-        if (currentRecord() < 1) {
-            dbase::logError("store command", tableFilePath(), "no record " + std::to_string(currentRecord()));
-            return -1;
-        }
-        if (!dbase::readRecord(table, static_cast<uint32_t>(currentRecord()))) return -1;
-        dbase::getMemoNumber(table, kLparm, &memo);
-    } else if (!dbase::clearRecord(table)) {
-        return -1;
-    }
-    dbase::putCells(table, kFcode, kLparm, cells.bytes());
+    if (longText.empty() || !dbase::memoPut(memoHandle(), &memo, longText.substr(0, kLongTextMax), dbase::kMemoNew))
+        return 0;
+    currentMemoNumber() = memo;
+    return memo;
+}
 
+// The cells and the text into record currentRecord. The record keeps its
+// memo reference, and the memo rewritten is the one that record refers to,
+// whatever memo number was left in memory.
+bool replaceCells(const CommandCells& cells, std::string_view longText) {
+    const int table = tableHandle();
+    if (currentRecord() < 1) {
+        dbase::logError("store command", tableFilePath(), "no record " + std::to_string(currentRecord()));
+        return false;
+    }
+    uint32_t memo = 0;
+    if (!dbase::readRecord(table, static_cast<uint32_t>(currentRecord()))) return false;
+    dbase::getMemoNumber(table, kLparm, &memo);
+    dbase::putCells(table, kFcode, kLparm, cells.bytes());
     if (!longText.empty() &&
-        dbase::memoPut(memoHandle(), &memo, longText.substr(0, kLongTextMax),
-                       mode == kReplace ? dbase::kMemoRewrite : dbase::kMemoNew)) {
+        dbase::memoPut(memoHandle(), &memo, longText.substr(0, kLongTextMax), dbase::kMemoRewrite)) {
         currentMemoNumber() = memo;
         dbase::putMemoNumber(table, kLparm, memo);
     }
+    uint32_t number = static_cast<uint32_t>(currentRecord());
+    return dbase::writeRecord(table, &number, dbase::kWriteOverwrite);
+}
 
-    uint32_t number = mode == kReplace ? static_cast<uint32_t>(currentRecord()) : 0;
-    if (!dbase::writeRecord(table, &number, mode == kReplace ? dbase::kWriteOverwrite : dbase::kWriteAppend))
-        return -1;
-    if (mode == kAppend) currentRecord() = static_cast<int32_t>(number);
+// The cells and the text into a new record (append) or into record
+// currentRecord (replace), journalled.
+int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
+    journal::RecordImage before;
+    const bool journalled =
+        journal::recording() && (mode == kAppend || journal::captureRecord(currentRecord(), before));
+    if (mode == kReplace) {
+        if (!replaceCells(cells, longText)) return -1;
+    } else {
+        uint32_t number = 0;
+        if (!dbase::appendCells(tableHandle(), kFcode, kLparm, cells.bytes(), kLparm, newMemo(longText), &number))
+            return -1;
+        currentRecord() = static_cast<int32_t>(number);
+    }
     if (journalled) {
         if (mode == kAppend) journal::recordAppend(currentRecord());
         else journal::recordReplace(currentRecord(), std::move(before));

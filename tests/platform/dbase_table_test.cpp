@@ -103,6 +103,15 @@ TEST_F(DbaseTest, CellsGoInAsTheRecordLaysThemOut) {
     ASSERT_TRUE(dbase::getField(table, 0, &field));
     EXPECT_EQ(field, "ab ");
     EXPECT_NE(errors().find("4 bytes for fields 0 to 0"), std::string::npos) << errors();
+
+    // The same in one append, on a blank record whatever the buffer held.
+    ASSERT_TRUE(dbase::appendCells(table, 0, 1, "xy ", 1, 42, &n));
+    EXPECT_EQ(n, 2u);
+    ASSERT_TRUE(dbase::appendCells(table, 0, 1, "z  ", 1, 0, &n));
+    EXPECT_EQ(dbf().substr(kHeader + kRecord, 2 * kRecord), " xy         42 z            ");
+    EXPECT_FALSE(dbase::appendCells(table, 0, 1, "toolong", 1, 0, &n));
+    EXPECT_FALSE(dbase::appendCells(table, 0, 1, "abc", 0, 7, &n));  // field 0 holds no memo numbers
+    EXPECT_EQ(dbase::recordCount(table), 3);
 }
 
 // A record seen in place reads as getField and getMemoNumber read it, appends
