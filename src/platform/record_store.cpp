@@ -16,16 +16,21 @@ void RecordStore::FreePiece::operator()(char* piece) const { std::free(piece); }
 
 void RecordStore::reset(size_t recordLength) {
     length_ = std::max<size_t>(recordLength, 1);
+    perFirst_ = static_cast<uint32_t>(std::max<size_t>(kFirstPieceBytes / length_, 1));
     perPiece_ = static_cast<uint32_t>(std::max<size_t>(kPieceBytes / length_, 1));
     count_ = 0;
     pieces_.clear();
 }
 
+uint32_t RecordStore::capacity() const {
+    return pieces_.empty() ? 0 : perFirst_ + static_cast<uint32_t>(pieces_.size() - 1) * perPiece_;
+}
+
 // Left uninitialised: pages no record reached are never touched. Pieces after
-// the first ask for huge pages, so a small table stays small.
+// the first ask for huge pages.
 void RecordStore::addPiece() {
-    const size_t bytes = perPiece_ * length_;  // kPieceBytes at most, unless one record is longer
     const bool large = !pieces_.empty();
+    const size_t bytes = nextPieceRecords() * length_;  // its piece size at most, unless one record is longer
     void* piece = large ? std::aligned_alloc(kPieceBytes, (bytes + kPieceBytes - 1) / kPieceBytes * kPieceBytes)
                         : std::malloc(bytes);
     if (!piece) throw std::bad_alloc();
@@ -34,7 +39,7 @@ void RecordStore::addPiece() {
 }
 
 void RecordStore::append(const char* record) {
-    if (count_ == pieces_.size() * perPiece_) addPiece();
+    if (count_ == capacity()) addPiece();
     ++count_;
     std::memcpy(at(count_), record, length_);
 }
@@ -42,7 +47,7 @@ void RecordStore::append(const char* record) {
 void RecordStore::truncate(uint32_t count) {
     if (count >= count_) return;
     count_ = count;
-    pieces_.resize((static_cast<size_t>(count_) + perPiece_ - 1) / perPiece_);
+    pieces_.resize(count_ == 0 ? 0 : pieceOf(count_) + 1);
 }
 
 void RecordStore::assign(const std::string& records) {
@@ -53,8 +58,8 @@ void RecordStore::assign(const std::string& records) {
 bool RecordStore::read(int fd, off_t offset, uint32_t count) {
     reset(length_);
     while (count_ < count) {
+        const uint32_t records = std::min(nextPieceRecords(), count - count_);
         addPiece();
-        const uint32_t records = std::min(perPiece_, count - count_);
         if (!readAt(fd, pieces_.back().get(), records * length_, offset)) {
             reset(length_);
             return false;

@@ -1,6 +1,5 @@
-// The records of an open table in memory, in pieces of two megabytes: a
-// growing table never copies what it holds, and memory is touched only where
-// records stand.
+// The records of an open table in memory, in pieces: a growing table never
+// copies what it holds, and memory is touched only where records stand.
 #pragma once
 
 #include <sys/types.h>
@@ -15,7 +14,9 @@ namespace dbase::detail {
 
 class RecordStore {
 public:
-    // The size of a huge page: a large table gets few page faults.
+    // The first piece is of ordinary pages, so a small table stays small; the
+    // others are of the size of a huge page, so a large one gets few page faults.
+    static constexpr size_t kFirstPieceBytes = 256 << 10;
     static constexpr size_t kPieceBytes = 2 << 20;
 
     // Empty, for records of this length.
@@ -36,11 +37,18 @@ public:
     bool read(int fd, off_t offset, uint32_t count);
 
 private:
-    char* piece(uint32_t n) const { return pieces_[(n - 1) / perPiece_].get(); }
-    size_t offsetInPiece(uint32_t n) const { return ((n - 1) % perPiece_) * length_; }
+    size_t pieceOf(uint32_t n) const { return n <= perFirst_ ? 0 : 1 + (n - 1 - perFirst_) / perPiece_; }
+    char* piece(uint32_t n) const { return pieces_[pieceOf(n)].get(); }
+    size_t offsetInPiece(uint32_t n) const {
+        return (n <= perFirst_ ? n - 1 : (n - 1 - perFirst_) % perPiece_) * length_;
+    }
+    // Records the pieces made so far hold, and the next one will.
+    uint32_t capacity() const;
+    uint32_t nextPieceRecords() const { return pieces_.empty() ? perFirst_ : perPiece_; }
     void addPiece();
 
     size_t length_ = 1;
+    uint32_t perFirst_ = 1;
     uint32_t perPiece_ = 1;
     uint32_t count_ = 0;
     struct FreePiece {

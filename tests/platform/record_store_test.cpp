@@ -10,8 +10,10 @@ namespace {
 
 using dbase::detail::RecordStore;
 
-// Records of 40,000 bytes: a few dozen to a piece, so a hundred span several.
+// Records of 40,000 bytes: a few to the first piece and a few dozen to each
+// other, so a hundred span several.
 constexpr size_t kLength = 40000;
+constexpr uint32_t kPerFirst = RecordStore::kFirstPieceBytes / kLength;
 constexpr uint32_t kPerPiece = RecordStore::kPieceBytes / kLength;
 
 std::string record(uint32_t n) {
@@ -33,7 +35,7 @@ TEST(RecordStore, AppendsAcrossPiecesAndTruncatesAtAnyPlace) {
     for (uint32_t n = 1; n <= 3 * kPerPiece + 5; ++n) store.append(record(n).data());
     expectRecords(store, 3 * kPerPiece + 5);
 
-    for (uint32_t keep : {2 * kPerPiece + 1, 2 * kPerPiece, kPerPiece - 1, 0u}) {
+    for (uint32_t keep : {kPerFirst + kPerPiece + 1, kPerFirst + kPerPiece, kPerFirst + 1, kPerFirst, kPerFirst - 1, 0u}) {
         SCOPED_TRACE(keep);
         store.truncate(keep);
         expectRecords(store, keep);
