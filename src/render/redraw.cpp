@@ -58,14 +58,14 @@ void redrawScene(int16_t step) {
     settings::Hold heldSettings;
     RenderState& state = renderState();
     state.ripActive = true;
-    const int32_t count = scene::recordCount();
     resetRipDefaults();
     bgi::cleardevice();
     bool stepping = step != 0;
-    for (int32_t n = 1; n <= count; ++n) {
+    // Drawing makes no table call, so the records are taken one after the
+    // other, the table's checks made once.
+    scene::loadRecords([&](int32_t n) {
         if (stepping) stepping = stepWanted(stepping);
         bgi::graphresult();
-        scene::loadClearedRecord(n);
         executeCurrentRecord();
         host::keepAlive();
         // grError means the BGI was handed a value it cannot use and ignored the
@@ -74,7 +74,7 @@ void redrawScene(int16_t step) {
         const int error = bgi::graphresult();
         if (error != bgi::grOk && error != bgi::grError)
             endWithGraphicsError(bgi::grapherrormsg(error), n);
-    }
+    });
     if (state.textWindow.active) applyTextWindow(1);
 }
 

@@ -30,6 +30,10 @@ struct SceneState {
     std::string folder = ".";
     int table = -1;
     int memo = -1;
+    // Where the open table keeps the character fields: found at the first
+    // look at a record, as the table stays as it is while it is open.
+    RecordView::CellPlaces cellPlaces{};
+    bool cellPlacesKnown = false;
 };
 
 SceneState& state() {
@@ -119,10 +123,15 @@ namespace {
 struct StoredScene {
     StoredScene(RecordView* view) : records(state().table, kLparm, kLparm) {
         if (!records.ok()) return;
-        for (int f = 0; f < kLparm; ++f) {
-            view->cellOffset[f] = static_cast<uint32_t>(records.fieldOffset(f));
-            view->cellWidth[f] = static_cast<uint32_t>(records.fieldWidth(f));
+        SceneState& s = state();
+        if (!s.cellPlacesKnown) {
+            for (int f = 0; f < kLparm; ++f) {
+                s.cellPlaces.offset[f] = static_cast<uint32_t>(records.fieldOffset(f));
+                s.cellPlaces.width[f] = static_cast<uint32_t>(records.fieldWidth(f));
+            }
+            s.cellPlacesKnown = true;
         }
+        view->places = &s.cellPlaces;
     }
     // Record n (1..count) into the view.
     void see(uint32_t n, RecordView* view) const {
@@ -156,15 +165,23 @@ bool viewRecords(const std::function<void(const RecordView&)>& visit) {
     return true;
 }
 
-bool loadRecord(int32_t n) {
-    RecordView view;
-    if (!viewRecord(n, &view)) return false;
+namespace {
+// A record seen into the current record: fields 0..17 at full width, and the
+// memo text when the record has one.
+void loadView(const RecordView& view) {
     CommandRecord& r = current();
     copyCell(r.fcode, view.fcode());
     for (int p = 1; p <= 16; ++p) copyCell(r.parm[p], view.parm(p));
     copyCell(r.descrip, view.descrip());
     currentMemoNumber() = view.memoNumber;
     if (view.hasLongText) r.longText.assign(view.longText);
+}
+}  // namespace
+
+bool loadRecord(int32_t n) {
+    RecordView view;
+    if (!viewRecord(n, &view)) return false;
+    loadView(view);
     return true;
 }
 
@@ -173,6 +190,15 @@ bool loadClearedRecord(int32_t n) {
     if (loadRecord(n)) return true;  // every field read at its full width
     clearRecord();
     return false;
+}
+
+bool loadRecords(const std::function<void(int32_t)>& each) {
+    int32_t n = 0;
+    return viewRecords([&](const RecordView& view) {
+        current().longText.clear();
+        loadView(view);
+        each(++n);
+    });
 }
 
 bool readDescription(int32_t n, std::string& descrip) {
@@ -204,6 +230,7 @@ bool openTable() {
 
 void closeTable() {
     SceneState& s = state();
+    s.cellPlacesKnown = false;
     if (s.memo >= 0) dbase::closeMemo(s.memo);
     if (s.table >= 0) dbase::closeTable(s.table);
     s.memo = -1;

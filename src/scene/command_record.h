@@ -44,14 +44,20 @@ struct CommandRecord {
 // when the record has none or it cannot be read). Valid until the next table
 // operation.
 struct RecordView {
+    // Where fcode, parm1..parm16 and descrip stand in a record of the table.
+    struct CellPlaces {
+        uint32_t offset[kLparm];
+        uint32_t width[kLparm];
+    };
     const char* record = nullptr;  // the stored bytes
-    uint32_t cellOffset[kLparm];   // where fcode, parm1..parm16 and descrip stand in them
-    uint32_t cellWidth[kLparm];
+    const CellPlaces* places = nullptr;
     std::string_view longText;
     bool hasLongText = false;  // a memo text was read
     uint32_t memoNumber = 0;
 
-    std::string_view cell(int field) const { return std::string_view(record + cellOffset[field], cellWidth[field]); }
+    std::string_view cell(int field) const {
+        return std::string_view(record + places->offset[field], places->width[field]);
+    }
     std::string_view fcode() const { return cell(kFcode); }
     std::string_view parm(int n) const { return cell(kParm1 + n - 1); }  // n = 1..16
     std::string_view descrip() const { return cell(kDescrip); }
@@ -106,6 +112,11 @@ bool viewRecord(int32_t n, RecordView* view);
 bool viewRecords(const std::function<void(const RecordView&)>& visit);
 // clearRecord, then loadRecord, in one pass.
 bool loadClearedRecord(int32_t n);
+// Every record in order into the current record, as loadClearedRecord loads
+// it, and then each(its number): for a reader that makes no other table call
+// meanwhile. False (logged) when the table cannot be read, and then no record
+// is loaded.
+bool loadRecords(const std::function<void(int32_t)>& each);
 // The descrip field of record n at its full width, nothing else read.
 bool readDescription(int32_t n, std::string& descrip);
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "scene_fixture.h"
 #include "support/temp_folder.h"
@@ -43,6 +45,30 @@ TEST_F(SceneTableTest, LoadKeepsTheOldTextUnlessClearedFirst) {
     scene::clearRecord();
     ASSERT_TRUE(scene::loadRecord(2));
     EXPECT_EQ(scene::current().longText, "");
+}
+
+// Each record as loadClearedRecord gives it: a record without a text leaves
+// none from the one before.
+TEST_F(SceneTableTest, RecordsAreLoadedOneAfterTheOtherAsEachAloneIs) {
+    ASSERT_EQ(store(14, "T", {}, "with text"), 1);
+    ASSERT_EQ(store(9, "c", {"0F"}), 1);
+    ASSERT_EQ(store(14, "T", {}, "more"), 1);
+    std::vector<std::string> seen, expected;
+    auto shown = [] {
+        const scene::CommandRecord& r = scene::current();
+        return std::to_string(scene::currentMemoNumber()) + "|" + r.fcode + "|" + r.parm[1] + "|" + r.descrip + "|" +
+               r.longText;
+    };
+    for (int32_t n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(scene::loadClearedRecord(n));
+        expected.push_back(std::to_string(n) + ":" + shown());
+    }
+    scene::current().longText = "left over";
+    ASSERT_TRUE(scene::loadRecords([&](int32_t n) { seen.push_back(std::to_string(n) + ":" + shown()); }));
+    EXPECT_EQ(seen, expected);
+
+    scene::closeTable();
+    EXPECT_FALSE(scene::loadRecords([](int32_t) { ADD_FAILURE() << "a record of no table"; }));
 }
 
 TEST_F(SceneTableTest, LoadOfAMissingRecordFailsAndLogs) {
