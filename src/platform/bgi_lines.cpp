@@ -55,19 +55,23 @@ void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, 
     const __int128 numerator = __int128{2} * iFirst * dMinor + dMajor;
     int64_t minorOffset = denominator ? static_cast<int64_t>(numerator / denominator) : 0;
     int64_t remainder = denominator ? static_cast<int64_t>(numerator % denominator) : 0;
+    // The steps keep the major coordinate inside the box: only the minor one is
+    // checked at each pixel.
+    const int64_t minorLo = xMajor ? box.top : box.left, minorHi = xMajor ? box.bottom : box.right;
     bool drew = false;
     for (int64_t i = iFirst; i <= iLast; ++i) {
         if (pattern & (1u << (i & 15))) {
-            const int64_t major = major0 + sMajor * i;
             const int64_t minor = minor0 + sMinor * minorOffset;
-            const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
-            if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) {
+            if (minor >= minorLo && minor <= minorHi) {
+                const int64_t major = major0 + sMajor * i;
+                const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
                 writeAbsolute(page, static_cast<int>(x), static_cast<int>(y), colour, writeMode);
                 drew = true;
             }
         }
+        // dMinor <= dMajor: the remainder passes the denominator at most once a step.
         remainder += 2 * dMinor;
-        while (denominator && remainder >= denominator) {
+        if (denominator && remainder >= denominator) {
             remainder -= denominator;
             ++minorOffset;
         }
