@@ -197,18 +197,24 @@ void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop) 
     const int64_t maxX = state().maxX, maxY = state().maxY;
     const int64_t fromX = int64_t{left} + box.originX, toX = int64_t{toLeft} + box.originX;
     std::vector<uint8_t> line(static_cast<size_t>(width));
+    const int64_t firstRead = std::max<int64_t>(0, -fromX), lastRead = std::min(width - 1, maxX - fromX);
+    const int64_t firstWrite = std::max<int64_t>(0, -toX), lastWrite = std::min(width - 1, maxX - toX);
     auto moveRow = [&](int64_t row) {
         const int64_t fromY = int64_t{top} + box.originY + row, toY = int64_t{toTop} + box.originY + row;
-        if (toY < 0 || toY > maxY) return;
-        std::fill(line.begin(), line.end(), 0);
-        const int64_t firstRead = std::max<int64_t>(0, -fromX), lastRead = std::min(width - 1, maxX - fromX);
-        if (fromY >= 0 && fromY <= maxY && firstRead <= lastRead)
+        if (toY < 0 || toY > maxY || firstWrite > lastWrite) return;
+        uint8_t* const to = page + (toY * ega::kWidth + toX + firstWrite);
+        const size_t written = static_cast<size_t>(lastWrite - firstWrite + 1);
+        const bool readable = fromY >= 0 && fromY <= maxY && firstRead <= lastRead;
+        if (readable && firstRead <= firstWrite && lastWrite <= lastRead) {  // every pixel written is on the screen
+            std::memmove(to, page + (fromY * ega::kWidth + fromX + firstWrite), written);
+            return;
+        }
+        // Pixels off the screen move as 0.
+        std::memset(line.data(), 0, line.size());
+        if (readable)
             std::memcpy(line.data() + firstRead, page + (fromY * ega::kWidth + fromX + firstRead),
                         static_cast<size_t>(lastRead - firstRead + 1));
-        const int64_t firstWrite = std::max<int64_t>(0, -toX), lastWrite = std::min(width - 1, maxX - toX);
-        if (firstWrite <= lastWrite)
-            std::memcpy(page + (toY * ega::kWidth + toX + firstWrite), line.data() + firstWrite,
-                        static_cast<size_t>(lastWrite - firstWrite + 1));
+        std::memcpy(to, line.data() + firstWrite, written);
     };
     // Rows in the order that reads each source row before it is overwritten.
     if (toTop <= top)

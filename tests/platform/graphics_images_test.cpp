@@ -163,6 +163,8 @@ TEST_F(Images, MoveimageMatchesGetimageThenPutimage) {
     } cases[] = {
         {0, 0, 10, 20, 200, 40, 10, 12},      // a scroll strip up by 8, overlapping
         {0, 0, 10, 20, 200, 40, 13, 29},      // down and right, overlapping
+        {0, 0, 10, 20, 200, 40, 14, 20},      // right along the same rows
+        {0, 0, 10, 20, 200, 40, 6, 20},       // left along the same rows
         {0, 0, 600, 330, 660, 360, 5, 5},     // source partly off the screen: zeros
         {0, 0, 5, 5, 70, 30, 610, 340},       // target partly off the screen
         {0, 0, 50, 50, 60, 60, -5, -5},       // target partly off the top left
