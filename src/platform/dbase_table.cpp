@@ -366,25 +366,6 @@ void writeCell(Table& table, int field, const std::string& value) {
     }
 }
 
-// Fields first .. first + count - 1, which stand side by side in the record.
-// Left-aligned ones, the usual case, are blanked in one go and only their
-// values copied: a whole record is written this way for every command stored.
-void writeCells(Table& table, int first, const std::string* const values[], int count) {
-    const Field& last = table.fields[static_cast<size_t>(first + count - 1)];
-    char* const start = table.buffer.data() + table.fields[static_cast<size_t>(first)].offset;
-    std::memset(start, ' ', last.offset + static_cast<size_t>(last.spec.width) - table.fields[static_cast<size_t>(first)].offset);
-    for (int i = 0; i < count; ++i) {
-        const Field& f = table.fields[static_cast<size_t>(first + i)];
-        const std::string& value = *values[i];
-        if (f.rightAligned) {
-            writeCell(table, first + i, value);
-        } else if (!value.empty()) {
-            small_bytes::copy(table.buffer.data() + f.offset, value.data(),
-                              std::min(value.size(), static_cast<size_t>(f.spec.width)));
-        }
-    }
-}
-
 }  // namespace
 
 bool getField(int handle, int field, std::string* value) {
@@ -507,22 +488,6 @@ bool putField(int handle, int field, const std::string& value) {
     if (!table || !validField(table, field, op)) return false;
     writeCell(*table, field, value);
     return true;
-}
-
-bool putFields(int handle, int first, const std::string* const values[], int count) {
-    const char* op = "put field";
-    Table* table = findTable(handle, op);
-    if (!table) return false;
-    if (first >= 0 && count > 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= table->fields.size()) {
-        writeCells(*table, first, values, count);
-        return true;
-    }
-    bool all = true;
-    for (int i = 0; i < count; ++i) {
-        if (validField(table, first + i, op)) writeCell(*table, first + i, *values[i]);
-        else all = false;
-    }
-    return all;
 }
 
 namespace {

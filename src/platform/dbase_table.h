@@ -55,9 +55,6 @@ bool putMemoNumber(int handle, int field, uint32_t number);
 // bytes (a record taken earlier from the same table).
 bool getRecordBuffer(int handle, std::string* bytes);
 bool setRecordBuffer(int handle, const std::string& bytes);
-// putField of fields first .. first + count - 1 in one call, as a whole record
-// is written; false when any of them failed.
-bool putFields(int handle, int first, const std::string* const values[], int count);
 // Fields first .. first + count - 1 set at once from `bytes` laid out as the
 // record holds them, side by side at their full widths: false (logged) when
 // the bytes are not as long as those fields.

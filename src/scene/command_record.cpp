@@ -58,14 +58,6 @@ std::string inFolder(const char* name) {
 int fieldWidth(int field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
 const char* fieldName(int field) { return field >= 0 && field < kFieldCount ? kNames[field] : ""; }
 
-std::array<std::string*, kLparm> characterFields(CommandRecord& r) {
-    std::array<std::string*, kLparm> fields{};
-    fields[kFcode] = &r.fcode;
-    for (int p = 1; p <= 16; ++p) fields[kParm1 + p - 1] = &r.parm[p];
-    fields[kDescrip] = &r.descrip;
-    return fields;
-}
-
 CommandRecord& current() { return state().record; }
 int32_t& currentRecord() { return state().currentRecord; }
 uint32_t& currentMemoNumber() { return state().memoNumber; }

@@ -91,8 +91,6 @@ private:
     char bytes_[kBytes];
 };
 
-// The character fields of a record in field order (fcode, parm1..parm16, descrip).
-std::array<std::string*, kLparm> characterFields(CommandRecord& r);
 
 // The current record, `currentRecord` and the current memo number.
 CommandRecord& current();
