@@ -140,6 +140,7 @@ bool ReplacementFile::open(const std::string& target, WriteFailure* failure, Sta
     target_ = target;
     firstError_ = 0;
     committed_ = false;
+    flushed_ = handedOut_ = false;
     if (failure) failure->stage = WriteFailure::Stage::Open;
     if (target.empty()) return fail(failure, ENOENT);
     if (int refusal = refusalOf(target)) return fail(failure, refusal);
@@ -161,6 +162,7 @@ bool ReplacementFile::open(const std::string& target, WriteFailure* failure, Sta
 bool ReplacementFile::write(std::string_view bytes) {
     if (fd_ < 0 || committed_) return false;
     if (firstError_) return false;
+    flushed_ = false;
     if (!writeAll(fd_, bytes.data(), bytes.size())) firstError_ = errno;
     return firstError_ == 0;
 }
@@ -168,8 +170,10 @@ bool ReplacementFile::write(std::string_view bytes) {
 bool ReplacementFile::complete(WriteFailure* failure) {
     if (failure) failure->stage = WriteFailure::Stage::Write;
     if (fd_ < 0) return fail(failure, EBADF);
+    if (flushed_ && !handedOut_ && !firstError_) return true;  // a second flush would write nothing
     if (!firstError_ && ::fsync(fd_) != 0) firstError_ = errno;
     if (firstError_) return fail(failure, firstError_);
+    flushed_ = true;
     return true;
 }
 

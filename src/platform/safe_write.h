@@ -59,10 +59,15 @@ public:
     // reports the first reason.
     bool write(std::string_view bytes);
     // Flushes the temporary to the disk; false with the first reason when any
-    // write failed. commit does this too.
+    // write failed. commit does this too, unless nothing was written since.
     bool complete(WriteFailure* failure);
     // The temporary's descriptor, for writers that need one (positioned writes).
-    int descriptor() const { return fd_; }
+    // Their writes are not seen here, so the temporary is flushed at every
+    // complete from then on.
+    int descriptor() {
+        handedOut_ = true;
+        return fd_;
+    }
     // Flushes the temporary and renames it over the target. The descriptor
     // stays open (now the target's) until close or destruction.
     bool commit(WriteFailure* failure);
@@ -81,6 +86,8 @@ private:
     int fd_ = -1;
     int firstError_ = 0;
     bool committed_ = false;
+    bool flushed_ = false;    // on the disk as it stands: no write since the last flush
+    bool handedOut_ = false;  // the descriptor was given out
 };
 
 // Replaces `target` by `bytes`.

@@ -103,6 +103,20 @@ TEST(SafeWrite, StartingWithOldContentsAppends) {
     }
 }
 
+// A write after complete is flushed again by commit: the target gets it.
+TEST(SafeWrite, WritesAfterCompleteReachTheTarget) {
+    TempFolder folder;
+    WriteFailure failure;
+    ReplacementFile file;
+    ASSERT_TRUE(file.open(folder.file("out"), &failure)) << failure.text();
+    file.write("first ");
+    ASSERT_TRUE(file.complete(&failure)) << failure.text();
+    file.write("second");
+    ASSERT_TRUE(file.complete(&failure)) << failure.text();
+    ASSERT_TRUE(file.commit(&failure)) << failure.text();
+    EXPECT_EQ(readBytes(folder.file("out")), "first second");
+}
+
 TEST(SafeWrite, DroppedWithoutCommitLeavesTheTargetAlone) {
     TempFolder folder;
     folder.write("out", "old");
