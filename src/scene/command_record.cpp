@@ -18,7 +18,6 @@ namespace scene {
 
 namespace {
 
-constexpr const int (&kWidths)[kFieldCount] = kFieldWidths;
 const char* const kNames[kFieldCount] = {"fcode",  "parm1",  "parm2",  "parm3",  "parm4",  "parm5", "parm6",
                                          "parm7",  "parm8",  "parm9",  "parm10", "parm11", "parm12", "parm13",
                                          "parm14", "parm15", "parm16", "descrip", "lparm"};
@@ -43,7 +42,7 @@ SceneState& state() {
 
 std::vector<dbase::FieldSpec> schema() {
     std::vector<dbase::FieldSpec> fields;
-    for (int f = 0; f < kFieldCount; ++f) fields.push_back({kNames[f], f == kLparm ? 'M' : 'C', kWidths[f], 0});
+    for (int f = 0; f < kFieldCount; ++f) fields.push_back({kNames[f], f == kLparm ? 'M' : 'C', kFieldWidths[f], 0});
     return fields;
 }
 
@@ -55,7 +54,7 @@ std::string inFolder(const char* name) {
 
 }  // namespace
 
-int fieldWidth(int field) { return field >= 0 && field < kFieldCount ? kWidths[field] : 0; }
+int fieldWidth(int field) { return field >= 0 && field < kFieldCount ? kFieldWidths[field] : 0; }
 const char* fieldName(int field) { return field >= 0 && field < kFieldCount ? kNames[field] : ""; }
 
 CommandRecord& current() { return state().record; }
@@ -79,16 +78,16 @@ void blankField(std::string& field, int width) {
 
 void clearRecord() {
     CommandRecord& r = current();
-    blankField(r.fcode, kWidths[kFcode]);
-    for (int n = 1; n <= 16; ++n) blankField(r.parm[n], kWidths[kParm1 + n - 1]);
-    blankField(r.descrip, kWidths[kDescrip]);
+    blankField(r.fcode, kFieldWidths[kFcode]);
+    for (int n = 1; n <= 16; ++n) blankField(r.parm[n], kFieldWidths[kParm1 + n - 1]);
+    blankField(r.descrip, kFieldWidths[kDescrip]);
     r.longText.clear();
 }
 
 void CommandCells::clear() { std::memset(bytes_, ' ', kBytes); }
 
 void CommandCells::set(int field, std::string_view value) {
-    const size_t width = static_cast<size_t>(kWidths[field]), used = std::min(value.size(), width);
+    const size_t width = static_cast<size_t>(kFieldWidths[field]), used = std::min(value.size(), width);
     small_bytes::copy(cell(field), value.data(), used);
     small_bytes::fill(cell(field) + used, ' ', width - used);
 }
@@ -107,9 +106,7 @@ void copyCell(std::string& field, std::string_view cell) {
     if (field.size() != cell.size()) field.resize(cell.size());
     small_bytes::copy(field.data(), cell.data(), cell.size());
 }
-}  // namespace
 
-namespace {
 // The records of the table with where its character fields stand; not ok()
 // (logged) when the table cannot be read.
 struct StoredScene {
