@@ -61,8 +61,9 @@ void redrawScene(int16_t step) {
     resetRipDefaults();
     bgi::cleardevice();
     bool stepping = step != 0;
-    // Drawing makes no table call, so the records are taken one after the
-    // other, the table's checks made once.
+    // Drawing makes no table call (a fatal graphics error closes the table but
+    // ends the program), so the records are taken one after the other, the
+    // table's checks made once.
     scene::loadRecords([&](int32_t n) {
         if (stepping) stepping = stepWanted(stepping);
         bgi::graphresult();

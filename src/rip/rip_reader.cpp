@@ -263,7 +263,7 @@ private:
     std::string readTextParam() {
         std::string text;
         for (;;) {
-            appendRun(text, [](char c) { return c == '\\' || c == '\n' || c == '\r' || c == '|'; });
+            appendRun(text, [](char c) { return kTakenApart[static_cast<unsigned char>(c)]; });
             const int value = nextParamChar();
             if (isMarker(value)) break;
             text += static_cast<char>(value);
