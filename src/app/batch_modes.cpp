@@ -91,7 +91,7 @@ int runTable(const std::string& ripPath, const std::string& dir) {
     }
     int code = 0;
     {
-        PrivateTable table;
+        PrivateTable table(PrivateTable::Files::Kept);
         if (!loadScene(ripPath, table)) {
             code = 1;
         } else {

@@ -91,7 +91,7 @@ int failWith(const std::string& file, const std::string& reason) {
     return 1;
 }
 
-PrivateTable::PrivateTable() {
+PrivateTable::PrivateTable(Files files) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec) {
@@ -109,13 +109,14 @@ PrivateTable::PrivateTable() {
     catchEndingSignals(folder_);
     scene::setTableFolder(folder_);
     scene::setErrorLog(folder_ + "/QUORVA.ERR");
+    scene::setTableForThisRunOnly(files == Files::Discarded);
     scene::startTableLibrary(20);
 }
 
 void PrivateTable::remove() {
     if (folder_.empty()) return;
-    scene::closeTable();
     scene::deleteTable();
+    scene::setTableForThisRunOnly(false);
     scene::stopTableLibrary();
     scene::setErrorLog("");
     scene::setTableFolder(".");

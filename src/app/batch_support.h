@@ -14,7 +14,10 @@ int failWith(const std::string& file, const std::string& reason);
 // SIGINT, SIGTERM and SIGHUP delete the folder too before they end the run.
 class PrivateTable {
 public:
-    PrivateTable();
+    // Whether the table's files must hold the whole scene when it is closed
+    // (--table copies them), or only its records in memory count.
+    enum class Files { Discarded, Kept };
+    explicit PrivateTable(Files files = Files::Discarded);
     ~PrivateTable() { remove(); }
     PrivateTable(const PrivateTable&) = delete;
     PrivateTable& operator=(const PrivateTable&) = delete;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -62,7 +64,7 @@ int openFileCount() {
 bool setBuffered(int handle, bool on) {
     detail::OpenFile* file = detail::findOpenFile(handle, "set buffered");
     if (!file) return false;
-    bool ok = on || file->flush();
+    bool ok = on || file->appendsDeferred || file->flush();
     file->buffered = on;
     return ok;
 }
@@ -164,6 +166,27 @@ bool writeAt(int fd, const void* data, size_t size, off_t offset) {
         p += n;
         size -= static_cast<size_t>(n);
         offset += n;
+    }
+    return true;
+}
+
+bool writeAllAt(int fd, std::vector<iovec>& parts, off_t offset) {
+    size_t next = 0;
+    while (next < parts.size()) {
+        const int count = static_cast<int>(std::min<size_t>(parts.size() - next, IOV_MAX));
+        ssize_t n = ::pwritev(fd, parts.data() + next, count, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        offset += n;
+        for (size_t written = static_cast<size_t>(n); next < parts.size() && written > 0;) {
+            iovec& part = parts[next];
+            const size_t taken = std::min(written, part.iov_len);
+            part.iov_base = static_cast<char*>(part.iov_base) + taken;
+            part.iov_len -= taken;
+            written -= taken;
+            if (part.iov_len == 0) ++next;
+        }
+        while (next < parts.size() && parts[next].iov_len == 0) ++next;
     }
     return true;
 }

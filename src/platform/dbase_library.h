@@ -7,10 +7,12 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dbase {
 
@@ -61,6 +63,8 @@ public:
     void noteLoaded();
 
     bool buffered = false;
+    // Appends wait in memory until the file is closed (dbase::deferAppends).
+    bool appendsDeferred = false;
     // Writes buffered appends out; false (logged) when that failed.
     virtual bool flush() = 0;
 
@@ -89,6 +93,9 @@ bool removeOpenFile(int handle, const char* operation);
 // Whole-buffer positioned I/O; false on any failure or short transfer.
 bool readAt(int fd, void* data, size_t size, off_t offset);
 bool writeAt(int fd, const void* data, size_t size, off_t offset);
+// The parts one after the other from offset on, in as few calls as the system
+// takes; the parts are used up (changed) on the way.
+bool writeAllAt(int fd, std::vector<iovec>& parts, off_t offset);
 std::string systemReason();
 
 }  // namespace detail

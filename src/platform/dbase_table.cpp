@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/dbase_library.h"
 #include "platform/record_store.h"
@@ -69,12 +70,11 @@ public:
     std::vector<Field> fields;
     size_t headerLength = 0;
     size_t recordLength = 0;
-    uint32_t count = 0;    // records, buffered appends included
+    uint32_t count = 0;    // records, appends not yet written included
     uint32_t written = 0;  // records in the file
     std::string buffer;
-    std::string pending;   // buffered appends, records written + 1 .. count
-    // Records 1 .. count as they are in the file (buffered appends included):
-    // reads are served from here, writes go to both.
+    // Records 1 .. count as they are in the file (appends not yet written
+    // included): reads are served from here, writes go to both.
     detail::RecordStore records;
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
@@ -91,18 +91,22 @@ public:
         fillDateAndCount(p, newCount);
         return writeAt(fd(), p, sizeof p, 1);
     }
+    size_t unwrittenBytes() const { return static_cast<size_t>(count - written) * recordLength; }
 
-    // Writes records after the last one in the file, with the end mark, then
-    // the count: a crash in between leaves a valid table without them.
-    // The end mark rides along at the end of `appended` for that one write.
-    bool appendToFile(std::string& appended, uint32_t newCount) {
+    // Writes the records after the last one in the file, from memory, with the
+    // end mark, then the count: a crash in between leaves a valid table
+    // without them. A failed write drops them from memory too.
+    bool flush() override {
+        if (written == count) return true;
         const off_t at = recordOffset(written + 1);
-        appended.push_back(static_cast<char>(kEndOfFile));
-        bool ok = writeAt(fd(), appended.data(), appended.size(), at) && writeDateAndCount(newCount);
-        appended.pop_back();
+        static const char kEndMark = static_cast<char>(kEndOfFile);
+        std::vector<iovec> parts;
+        records.collectRuns(written + 1, count, &parts);
+        parts.push_back({const_cast<char*>(&kEndMark), 1});
+        const bool ok = detail::writeAllAt(fd(), parts, at) && writeDateAndCount(count);
         noteOwnWrite();
         if (ok) {
-            written = count = newCount;
+            written = count;
             return true;
         }
         logError("write record", path(), "appending: " + systemReason());
@@ -115,13 +119,8 @@ public:
         records.truncate(written);
         return false;
     }
-
-    bool flush() override {
-        if (pending.empty()) return true;
-        const bool written = appendToFile(pending, count);
-        pending.clear();  // its room is kept for the next appends
-        return written;
-    }
+    // Before a read: the file catches up, unless appends wait for the close.
+    bool flushBeforeRead() { return appendsDeferred || flush(); }
 
     ~Table() override { flush(); }
 };
@@ -315,6 +314,21 @@ int openTable(const std::string& path) {
     return detail::addOpenFile(std::move(table), op);
 }
 
+bool deferAppends(int handle) {
+    Table* table = findTable(handle, "defer appends");
+    if (!table) return false;
+    table->appendsDeferred = true;
+    return true;
+}
+
+bool discardAppends(int handle) {
+    Table* table = findTable(handle, "discard appends");
+    if (!table) return false;
+    table->count = table->written;
+    table->records.truncate(table->written);
+    return true;
+}
+
 bool closeTable(int handle) {
     if (!findTable(handle, "close table")) return false;
     return detail::removeOpenFile(handle, "close table");
@@ -337,7 +351,7 @@ bool clearRecord(int handle) {
 bool readRecord(int handle, uint32_t n) {
     const char* op = "read record";
     Table* table = currentTable(handle, op);
-    if (!table || !validRecord(table, n, op) || !table->flush()) return false;
+    if (!table || !validRecord(table, n, op) || !table->flushBeforeRead()) return false;
     std::memcpy(table->buffer.data(), table->records.at(n), table->recordLength);
     return true;
 }
@@ -447,7 +461,7 @@ bool getMemoNumber(int handle, int field, uint32_t* number) {
 StoredRecords::StoredRecords(int handle, int count, int memoField) {
     const char* op = "read record";
     Table* table = currentTable(handle, op);
-    if (!table || !table->flush()) return;
+    if (!table || !table->flushBeforeRead()) return;
     if (count < 0 || static_cast<size_t>(count) > table->fields.size()) {
         noSuchField(table, count - 1, op);
         return;
@@ -528,13 +542,9 @@ bool appendBuffer(Table* table, uint32_t* n, const char* op) {
     }
     uint32_t number = table->count + 1;
     table->records.append(table->buffer.data());
-    if (table->buffered) {
-        table->pending += table->buffer;
-        table->count = number;
-        if (table->pending.size() >= kBufferedBytes && !table->flush()) return false;
-    } else if (!table->appendToFile(table->buffer, number)) {
-        return false;
-    }
+    table->count = number;
+    const bool due = !table->appendsDeferred && (!table->buffered || table->unwrittenBytes() >= kBufferedBytes);
+    if (due && !table->flush()) return false;
     *n = number;
     return true;
 }

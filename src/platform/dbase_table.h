@@ -36,6 +36,13 @@ bool createTable(const std::string& path, const std::vector<FieldSpec>& fields);
 // Handle of the open table, or -1.
 int openTable(const std::string& path);
 bool closeTable(int handle);
+// For a table that lives for one run only: its appended records wait in memory,
+// however many, until it is closed or an operation writes inside the file;
+// reads and the end of buffering do not write them.
+bool deferAppends(int handle);
+// Drops the appended records not yet in the file, from memory too (for a table
+// about to be deleted).
+bool discardAppends(int handle);
 
 std::vector<FieldSpec> tableFields(int handle);
 

@@ -44,6 +44,14 @@ void RecordStore::append(const char* record) {
     std::memcpy(at(count_), record, length_);
 }
 
+void RecordStore::collectRuns(uint32_t first, uint32_t last, std::vector<iovec>* runs) const {
+    for (uint32_t n = first; n <= last && n != 0;) {
+        const uint32_t end = std::min(last, lastInPiece(n));
+        runs->push_back({const_cast<char*>(at(n)), static_cast<size_t>(end - n + 1) * length_});
+        n = end + 1;  // 0 past the largest record number ends the loop
+    }
+}
+
 void RecordStore::truncate(uint32_t count) {
     if (count >= count_) return;
     count_ = count;

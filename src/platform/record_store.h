@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     const char* at(uint32_t n) const { return piece(n) + offsetInPiece(n); }
 
     void append(const char* record);
+    // Records first .. last (at most count()) as the runs of bytes they lie in,
+    // added to *runs: one run per piece they reach.
+    void collectRuns(uint32_t first, uint32_t last, std::vector<iovec>* runs) const;
     // Keeps the first `count` records.
     void truncate(uint32_t count);
     // The records given one after the other.
@@ -39,6 +43,11 @@ public:
 private:
     size_t pieceOf(uint32_t n) const { return n <= perFirst_ ? 0 : 1 + (n - 1 - perFirst_) / perPiece_; }
     char* piece(uint32_t n) const { return pieces_[pieceOf(n)].get(); }
+    // The number of the last record the piece of record n holds.
+    uint32_t lastInPiece(uint32_t n) const {
+        const size_t p = pieceOf(n);
+        return p == 0 ? perFirst_ : perFirst_ + static_cast<uint32_t>(p) * perPiece_;
+    }
     size_t offsetInPiece(uint32_t n) const {
         return (n <= perFirst_ ? n - 1 : (n - 1 - perFirst_) % perPiece_) * length_;
     }

@@ -33,6 +33,7 @@ struct SceneState {
     // look at a record, as the table stays as it is while it is open.
     RecordView::CellPlaces cellPlaces{};
     bool cellPlacesKnown = false;
+    bool tableForThisRunOnly = false;
 };
 
 SceneState& state() {
@@ -197,6 +198,7 @@ bool readDescription(int32_t n, std::string& descrip) {
 
 void setTableFolder(const std::string& folder) { state().folder = folder.empty() ? "." : folder; }
 const std::string& tableFolder() { return state().folder; }
+void setTableForThisRunOnly(bool on) { state().tableForThisRunOnly = on; }
 std::string tableFilePath() { return inFolder("QUORVA.DBF"); }
 std::string memoFilePath() { return inFolder("QUORVA.DBT"); }
 
@@ -214,6 +216,7 @@ bool openTable() {
         closeTable();
         return false;
     }
+    if (s.tableForThisRunOnly) dbase::deferAppends(s.table);
     return true;
 }
 
@@ -227,6 +230,8 @@ void closeTable() {
 }
 
 void deleteTable() {
+    // What has not reached the files yet need not reach them now.
+    if (state().table >= 0) dbase::discardAppends(state().table);
     closeTable();
     for (const std::string& path : {tableFilePath(), memoFilePath()}) {
         if (::access(path.c_str(), R_OK) != 0) continue;  // missing: nothing to do

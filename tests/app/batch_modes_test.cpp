@@ -1,6 +1,7 @@
 // The batch modes as a user runs them: the built program on real files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,33 @@ TEST(BatchModes, UnreadableInputOrOutputIsOneLineAndExitCodeOne) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << args << ": " << r.err;
         EXPECT_NE(r.err.find(named), std::string::npos) << args << ": " << r.err;
     }
+}
+
+// A batch run's own table is deleted at its end, so its records never need the
+// disk: a limit on file sizes far below the table's stops neither --list nor
+// --convert nor --render. --table, which leaves the files, says it cannot.
+TEST(BatchModes, OnlyTableNeedsRoomForTheTableFiles) {
+    TempFolder folder;
+    std::string scene = "!";
+    for (int i = 0; i < 2000; ++i) scene += "|c0F";  // 8 KB of script, 224 KB of table
+    folder.write("many.rip", scene + "\r\n");
+    fs::create_directory(folder.file("tables"));
+    ASSERT_EQ(run(folder.path(), quorva("--convert many.rip unlimited.rip")).exitCode, 0);
+
+    const std::string limited = "trap '' XFSZ; ulimit -f 128; ";  // files of 64 KB at most
+    ProgramRun listed = run(folder.path(), limited + quorva("--list many.rip"));
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2000);
+    ProgramRun converted = run(folder.path(), limited + quorva("--convert many.rip out.rip"));
+    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_EQ(readBytes(folder.file("out.rip")), readBytes(folder.file("unlimited.rip")));
+    ProgramRun rendered = run(folder.path(), limited + quorva("--render many.rip out.png"));
+    EXPECT_EQ(rendered.exitCode, 0) << rendered.err;
+
+    ProgramRun tabled = run(folder.path(), limited + quorva("--table many.rip tables"));
+    EXPECT_EQ(tabled.exitCode, 1);
+    EXPECT_NE(tabled.err.find("many.rip"), std::string::npos) << tabled.err;
+    EXPECT_TRUE(fs::is_empty(folder.file("tables")));
 }
 
 // The first python3 that has dbfread (the Debian one may not be first on PATH).

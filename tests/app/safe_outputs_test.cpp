@@ -39,16 +39,24 @@ std::string sceneOfLines(int lines) {
     return scene;
 }
 
+// A scene of `lines` text lines, each text kept in the table's memo file.
+std::string sceneOfTexts(int lines) {
+    std::string scene;
+    for (int i = 0; i < lines; ++i) scene += "!|THi\r\nA line of text\r\n";
+    return scene;
+}
+
 bool isOneLineNaming(const std::string& err, const std::string& name) {
     return std::count(err.begin(), err.end(), '\n') == 1 && err.find(name) != std::string::npos;
 }
 
 TEST(SafeOutputs, LoadThatCannotMakeItsTableFailsWithTheReason) {
     TempFolder folder;
-    folder.write("scene.rip", sceneOfLines(200));
+    folder.write("scene.rip", sceneOfTexts(200));
     folder.write("notafolder", "");
-    // A file size limit makes every write of the private table past 1 KB fail,
-    // as a full temporary folder does; a file as TMPDIR leaves no place for it.
+    // A file size limit makes every write of the private table's memo file past
+    // 1 KB fail, as a full temporary folder does (its records stay in memory,
+    // its texts go to the file); a file as TMPDIR leaves no place for it.
     const std::string sizeLimit = "trap '' XFSZ; ulimit -f 2; ";
     const std::string noTemporary = "TMPDIR=notafolder ";
     struct Case {

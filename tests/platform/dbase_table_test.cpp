@@ -308,6 +308,66 @@ TEST_F(DbaseTest, BufferedAppendsReachTheFileInOnePiece) {
     EXPECT_EQ(f.substr(kHeader + 3 * kRecord), " d  " + std::string(10, ' ') + "\x1A");
 }
 
+// More than the first piece of the table's memory holds, so a write spans two.
+TEST_F(DbaseTest, ManyBufferedAppendsReachTheFileAsAppended) {
+    ASSERT_TRUE(dbase::setBuffered(table, true));
+    std::string expected;
+    for (uint32_t n = 1; n <= 20000; ++n) {
+        const std::string name = std::to_string(n % 1000);
+        ASSERT_EQ(append(name), n);
+        expected += " " + name + std::string(3 - name.size(), ' ') + std::string(10, ' ');
+    }
+    EXPECT_GT(le32At(dbf(), 4), 0u);  // 256 KB reached the file on the way
+    ASSERT_TRUE(dbase::setBuffered(table, false));
+    const std::string f = dbf();
+    EXPECT_EQ(le32At(f, 4), 20000u);
+    EXPECT_TRUE(f.substr(kHeader) == expected + "\x1A");
+}
+
+// A table of one run: appends wait for the close, reads and the end of
+// buffering do not write them; an operation inside the file writes them first.
+TEST_F(DbaseTest, DeferredAppendsWaitForTheCloseOrAWriteInsideTheFile) {
+    append("a");
+    ASSERT_TRUE(dbase::deferAppends(table));
+    const std::string oneRecord = dbf();
+    ASSERT_TRUE(dbase::setBuffered(table, true));
+    EXPECT_EQ(append("b"), 2u);
+    ASSERT_TRUE(dbase::setBuffered(table, false));
+    EXPECT_EQ(append("c"), 3u);
+    EXPECT_EQ(nameOf(3), "c  ");
+    const dbase::StoredRecords records(table, 1, 1);
+    ASSERT_TRUE(records.ok());
+    EXPECT_EQ(records.count(), 3u);
+    EXPECT_EQ(dbase::recordCount(table), 3);
+    EXPECT_EQ(dbf(), oneRecord);
+
+    ASSERT_TRUE(dbase::markDeleted(table, 1));
+    EXPECT_EQ(le32At(dbf(), 4), 3u);
+    EXPECT_EQ(dbf().substr(kHeader), "*a  " + std::string(10, ' ') + " b  " + std::string(10, ' ') + " c  " +
+                                         std::string(10, ' ') + "\x1A");
+
+    EXPECT_EQ(append("d"), 4u);
+    ASSERT_TRUE(dbase::closeTable(table));
+    EXPECT_EQ(le32At(dbf(), 4), 4u);
+    EXPECT_EQ(dbf().size(), kHeader + 4 * kRecord + 1);
+}
+
+TEST_F(DbaseTest, DiscardedAppendsNeverReachTheFile) {
+    append("a");
+    const std::string oneRecord = dbf();
+    ASSERT_TRUE(dbase::deferAppends(table));
+    append("b");
+    append("c");
+    ASSERT_TRUE(dbase::discardAppends(table));
+    EXPECT_EQ(dbase::recordCount(table), 1);
+    EXPECT_EQ(append("d"), 2u);  // numbered after what the file holds
+    EXPECT_EQ(nameOf(2), "d  ");
+    ASSERT_TRUE(dbase::discardAppends(table));
+    ASSERT_TRUE(dbase::closeTable(table));
+    EXPECT_EQ(dbf(), oneRecord);
+    EXPECT_FALSE(dbase::deferAppends(memo));  // a memo file is no table
+}
+
 TEST_F(DbaseTest, BufferedAppendsThatCannotBeWrittenAreReported) {
     append("a");
     const std::string before = dbf();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,37 @@ TEST(RecordStore, AppendsAcrossPiecesAndTruncatesAtAnyPlace) {
         for (uint32_t n = keep + 1; n <= keep + kPerPiece + 2; ++n) store.append(record(n).data());
         expectRecords(store, keep + kPerPiece + 2);
         store.truncate(keep);
+    }
+}
+
+// The runs, put end to end, are the records asked for, whichever pieces they reach.
+TEST(RecordStore, RunsHoldTheRecordsOfARangeOnePerPiece) {
+    RecordStore store;
+    store.reset(kLength);
+    const uint32_t count = kPerFirst + 2 * kPerPiece + 3;
+    for (uint32_t n = 1; n <= count; ++n) store.append(record(n).data());
+    struct Range {
+        uint32_t first, last;
+        size_t runs;
+    };
+    const Range ranges[] = {
+        {1, 1, 1},
+        {2, kPerFirst, 1},                           // the whole first piece but one
+        {kPerFirst, kPerFirst + 1, 2},               // across the first boundary
+        {kPerFirst + 1, kPerFirst + kPerPiece, 1},   // the whole second piece
+        {kPerFirst - 1, kPerFirst + kPerPiece + 1, 3},
+        {1, count, 4},
+        {count, count, 1},
+    };
+    for (const Range& range : ranges) {
+        SCOPED_TRACE(std::to_string(range.first) + ".." + std::to_string(range.last));
+        std::vector<iovec> runs;
+        store.collectRuns(range.first, range.last, &runs);
+        EXPECT_EQ(runs.size(), range.runs);
+        std::string joined, expected;
+        for (const iovec& run : runs) joined.append(static_cast<const char*>(run.iov_base), run.iov_len);
+        for (uint32_t n = range.first; n <= range.last; ++n) expected += record(n);
+        EXPECT_TRUE(joined == expected);
     }
 }
 
