@@ -30,7 +30,8 @@ int openFileCount();
 // write; any other operation on the file writes them out first. The file on
 // disk stays a valid table throughout; what is still in memory is lost if the
 // program dies. Turning it off writes everything out; false (logged) when that
-// write failed, in which case the buffered appends are dropped.
+// write failed, in which case the buffered appends are dropped. A table that
+// defers its appends (dbase::deferAppends) writes them only as that says.
 bool setBuffered(int handle, bool on);
 bool flush(int handle);
 

@@ -23,7 +23,7 @@ void RecordStore::reset(size_t recordLength) {
 }
 
 uint32_t RecordStore::capacity() const {
-    return pieces_.empty() ? 0 : perFirst_ + static_cast<uint32_t>(pieces_.size() - 1) * perPiece_;
+    return pieces_.empty() ? 0 : recordsThrough(pieces_.size() - 1);
 }
 
 // Left uninitialised: pages no record reached are never touched. Pieces after

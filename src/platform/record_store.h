@@ -43,11 +43,10 @@ public:
 private:
     size_t pieceOf(uint32_t n) const { return n <= perFirst_ ? 0 : 1 + (n - 1 - perFirst_) / perPiece_; }
     char* piece(uint32_t n) const { return pieces_[pieceOf(n)].get(); }
+    // Records pieces 0 .. p hold together.
+    uint32_t recordsThrough(size_t p) const { return perFirst_ + static_cast<uint32_t>(p) * perPiece_; }
     // The number of the last record the piece of record n holds.
-    uint32_t lastInPiece(uint32_t n) const {
-        const size_t p = pieceOf(n);
-        return p == 0 ? perFirst_ : perFirst_ + static_cast<uint32_t>(p) * perPiece_;
-    }
+    uint32_t lastInPiece(uint32_t n) const { return recordsThrough(pieceOf(n)); }
     size_t offsetInPiece(uint32_t n) const {
         return (n <= perFirst_ ? n - 1 : (n - 1 - perFirst_) % perPiece_) * length_;
     }

@@ -91,7 +91,6 @@ private:
     char bytes_[kBytes];
 };
 
-
 // The current record, `currentRecord` and the current memo number.
 CommandRecord& current();
 int32_t& currentRecord();
