@@ -13,7 +13,9 @@
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
+#include "tools/text_window_items.h"
 #include "tools/text_window_setup.h"
+#include "tools/variable_dialogs.h"
 
 namespace app {
 
@@ -26,28 +28,34 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1000, "Alt-Q", "place a button", tools::placeButton},
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
+    {0x1265, "e", "filled drawing on or off", tools::toggleFill},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
+    {0x1312, "Ctrl-R", "drag the text window's corners", tools::resizeTextWindow},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
     {0x1400, "Alt-T", "button designer", buttons::designButtonStyle},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
+    {0x1615, "Ctrl-U", "switch the text window off", tools::disableTextWindow},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
     {0x1970, "p", "polygon tool", tools::polygonTool},
+    {0x1E01, "Ctrl-A", "reset the text window and viewport", tools::resetAllWindows},
     {0x1F00, "Alt-S", "Bezier segments dialog", tools::bezierSegmentsDialog},
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
     {0x266C, "l", "line tool", tools::lineTool},
+    {0x2C00, "Alt-Z", "zoom view on the last icon placed", tools::zoomLastIcon},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
     {0x2C7A, "z", "zoom view on or off", toggleZoomView},
     {0x2D00, "Alt-X", "exit", exitEditor},
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
     {0x2D78, "x", "pixel tool", tools::pixelTool},
     {0x2E63, "c", "circle tool", tools::circleTool},
+    {0x3002, "Ctrl-B", "erase the text window", tools::clearTextWindow},
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
@@ -64,9 +72,11 @@ constexpr CommandKey kCommandKeys[] = {
     {0x4E2B, "keypad +", "zoom view: larger factor", zoomIn},
     {0x5C00, "Shift-F9", "redo the change last undone", redoChange},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
+    {0x8000, "Alt-9", "define a host variable", tools::defineVariable},
+    {0x8100, "Alt-0", "query host variables", tools::queryVariable},
 };
 
-static_assert(std::size(kCommandKeys) == 43);
+static_assert(std::size(kCommandKeys) == 51);
 
 }  // namespace
 

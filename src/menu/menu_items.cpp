@@ -21,8 +21,8 @@ constexpr MenuItem kFile[] = {
 constexpr MenuItem kMisc[] = {
     {"Drawing Color    F8", true, 0x4200},
     {"Color Palette", false, 0x1900},
-    {"Define Variable", false, 0x8000},
-    {"Query Variable", false, 0x8100},
+    {"Define Variable  Alt-9", true, 0x8000},
+    {"Query Variable   Alt-0", true, 0x8100},
 };
 
 constexpr MenuItem kAdd[] = {
@@ -66,7 +66,7 @@ constexpr MenuItem kOptions[] = {
 };
 
 constexpr MenuItem kFill[] = {
-    {"Toggle Fill", false, 0x1265},
+    {"Toggle Fill         E", true, 0x1265},
     {"Fill Color          F7", true, 0x4100},
     {"Fill Border         F6", true, 0x4000},
     {"Fill Pattern        F5", true, 0x3F00},
@@ -86,14 +86,13 @@ constexpr MenuItem kMouse[] = {
     {"Button Designer Alt-T", true, 0x1400},
 };
 
-// The inactive Windows items return -2 .. -6 as 16-bit codes.
 constexpr MenuItem kWindows[] = {
-    {"Text Window     W", true, 0x1177},
-    {"Resize Text", false, 0xFFFE},
-    {"Clear Text", false, 0xFFFD},
-    {"Disable Text", false, 0xFFFC},
-    {"Reset all", false, 0xFFFB},
-    {"Zoom Last Icon", false, 0xFFFA},
+    {"Text Window        W", true, 0x1177},
+    {"Resize Text    Ctl-R", true, 0x1312},
+    {"Clear Text     Ctl-B", true, 0x3002},
+    {"Disable Text   Ctl-U", true, 0x1615},
+    {"Reset all      Ctl-A", true, 0x1E01},
+    {"Zoom Last Icon Alt-Z", true, 0x2C00},
 };
 
 constexpr std::array<MenuTitle, kTitleCount> kTitles = {{
@@ -104,7 +103,7 @@ constexpr std::array<MenuTitle, kTitleCount> kTitles = {{
     {"Fill", 35, 25, kFill},
     {"Fonts", 42, 20, kFonts},
     {"Mouse", 50, 21, kMouse},
-    {"Windows", 58, 17, kWindows},
+    {"Windows", 58, 20, kWindows},
 }};
 // clang-format on
 

@@ -8,9 +8,6 @@ namespace render {
 
 namespace {
 
-struct CellSize {
-    int16_t width, height;
-};
 constexpr CellSize kCellSizes[5] = {{8, 8}, {7, 8}, {8, 14}, {7, 14}, {16, 14}};
 
 bool anyCornerSet(const TextWindow& window) {
@@ -20,23 +17,33 @@ bool anyCornerSet(const TextWindow& window) {
 
 }  // namespace
 
-void applyTextWindow(int16_t frameColor) {
-    TextWindow& window = textWindow();
+std::optional<CellSize> textCellSize(int sizeCode) {
+    if (sizeCode < 0 || sizeCode > 4) return std::nullopt;
+    return kCellSizes[sizeCode];
+}
+
+Rect16 textWindowBox(const TextWindow& window) {
     int c0 = window.firstColumn, r0 = window.firstRow;
     int c1 = window.lastColumn + 1, r1 = window.lastRow + 1;
     if (c0 > 0) --c0;
     if (r0 > 0) --r0;
-    if (window.sizeCode >= 0 && window.sizeCode <= 4) {
-        const CellSize cell = kCellSizes[window.sizeCode];
-        c0 *= cell.width;
-        c1 *= cell.width;
-        r0 *= cell.height;
-        r1 *= cell.height;
+    if (const std::optional<CellSize> cell = textCellSize(window.sizeCode)) {
+        c0 *= cell->width;
+        c1 *= cell->width;
+        r0 *= cell->height;
+        r1 *= cell->height;
     }
-    window.left = static_cast<int16_t>(c0 + 2);
-    window.top = static_cast<int16_t>(r0);
-    window.right = static_cast<int16_t>(c1);
-    window.bottom = static_cast<int16_t>(r1);
+    return {static_cast<int16_t>(c0 + 2), static_cast<int16_t>(r0), static_cast<int16_t>(c1),
+            static_cast<int16_t>(r1)};
+}
+
+void applyTextWindow(int16_t frameColor) {
+    TextWindow& window = textWindow();
+    const Rect16 box = textWindowBox(window);
+    window.left = box.left;
+    window.top = box.top;
+    window.right = box.right;
+    window.bottom = box.bottom;
 
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);

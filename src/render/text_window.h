@@ -3,10 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "render/render_state.h"
 #include "scene/command_record.h"
 
 namespace render {
+
+struct CellSize {
+    int16_t width, height;
+};
+// The text cell of a size code 0..4; nothing for any other code (its corners
+// are pixels).
+std::optional<CellSize> textCellSize(int sizeCode);
+
+// The pixel box of a window with these corners and size code (the frame's
+// rectangle).
+Rect16 textWindowBox(const TextWindow& window);
 
 // Works out the text window's pixel box from its corners; with frameColor 0 or
 // more also draws its frame (centre-line style) in that colour.

@@ -1,5 +1,6 @@
 #include "tools/button_tool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "platform/dos/strings.h"
 #include "tools/append_command.h"
 #include "tools/icon_paste.h"
+#include "tools/tool_settings.h"
 #include "tools/pointer_tracking.h"
 
 namespace tools {
@@ -127,6 +129,7 @@ void placeButton() {
     Point first, last;
     std::string text;
     if (takeCorners(first, last, text)) {
+        const bool iconButton = !text.empty();  // takeCorners gave the icon's name
         toolkit::mouse().hide();
         toolkit::screen().restoreScreen();
         text += kTextSeparator + typedText({10, 23, "Label for this button (Enter=none)?"});
@@ -137,6 +140,9 @@ void placeButton() {
         }
         storeButton(first, last, hotKey, text);
         render::executeButton(scene::current());
+        if (iconButton)
+            lastPlacedIcon = PlacedIcon{std::min(first.x, last.x), std::min(first.y, last.y),
+                                        std::max(first.x, last.x), std::max(first.y, last.y)};
     }
     toolkit::mouse().waitRelease();
     render::restoreGraphicsState();

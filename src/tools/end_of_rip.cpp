@@ -1,24 +1,13 @@
 // End of RIP: stores the command that tells a terminal no more RIPscrip follows.
-#include "platform/bgi/graphics.h"
-#include "platform/host/host.h"
-#include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/style_dialogs.h"
+#include "tools/style_support.h"
 
 namespace tools {
 
-namespace {
-constexpr unsigned kNoticeShownMs = 500;
-}
-
 void endOfRip() {
     appendCommand(scene::CommandKind::EndRip, {});
-    toolkit::Painter& p = toolkit::painter();
-    toolkit::screen().saveScreen();
-    p.cellPanel(20, 25, 20, 53, {.bevel = true, .frame = true});
-    p.textAt(20, 28, bgi::BLACK, "End Rip Command Entered");
-    host::delay(kNoticeShownMs);
-    toolkit::screen().restoreScreen();
+    showNotice(28, "End Rip Command Entered");
 }
 
 }  // namespace tools

@@ -129,6 +129,7 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
     bgi::putimage(corner.x, corner.y, icon.image.data(), choices.mode, icon.image.size());
     if (choices.toClipboard) putOnClipboard(icon.image);
     storeLoadIcon(corner, choices, path);
+    lastPlacedIcon = PlacedIcon{corner.x, corner.y, corner.x + icon.width, corner.y + icon.height};
 }
 
 int extentWord(const std::vector<uint8_t>& image, std::size_t at) { return image[at] | image[at + 1] << 8; }

@@ -14,6 +14,7 @@
 #include "tools/fill_question.h"
 #include "tools/pointer_tracking.h"
 #include "tools/shape_tools.h"
+#include "tools/tool_settings.h"
 
 namespace tools {
 
@@ -75,7 +76,8 @@ void polygonTool() {
     screen.restoreScreen();
     if (vertices.size() > 1) {
         vertices.push_back(first);
-        const FillAnswer answer = askFill();
+        // With filled drawing on the answer is known.
+        const FillAnswer answer = filledDrawing ? kFillYes : askFill();
         screen.restoreScreen();
         if (answer != kFillCancel) drawAndStore(vertices, answer);
     }

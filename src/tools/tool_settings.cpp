@@ -4,12 +4,16 @@ namespace tools {
 
 int16_t borderColor = 1;
 int16_t bezierSegments = 50;
+bool filledDrawing = false;
 IconPasteChoices iconPasteChoices;
+std::optional<PlacedIcon> lastPlacedIcon;
 
 void resetToolSettings() {
     borderColor = 1;
     bezierSegments = 50;
+    filledDrawing = false;
     iconPasteChoices = {};
+    lastPlacedIcon.reset();
 }
 
 }  // namespace tools

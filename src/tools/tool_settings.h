@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tools {
 
@@ -10,6 +11,9 @@ namespace tools {
 extern int16_t borderColor;
 // Lines a Bezier curve is drawn with (Alt-S changes it).
 extern int16_t bezierSegments;
+// Filled drawing (e switches it): the rectangle tool stores bars, the circle and
+// ellipse tools filled ovals, the polygon tool filled polygons without asking.
+extern bool filledDrawing;
 
 // What icon paste offers preselected: the choices of its last use.
 struct IconPasteChoices {
@@ -19,8 +23,15 @@ struct IconPasteChoices {
 };
 extern IconPasteChoices iconPasteChoices;
 
-// Back to the values at program start: border colour 1, 50 segments, icon
-// paste without clipboard in copy mode and without readout.
+// Where the last icon or icon button was placed since the editor started
+// (Zoom Last Icon looks there): its corners on the screen.
+struct PlacedIcon {
+    int x0, y0, x1, y1;
+};
+extern std::optional<PlacedIcon> lastPlacedIcon;
+
+// Back to the values at program start: border colour 1, 50 segments, filled
+// drawing off, no icon placed, icon paste without clipboard in copy mode and without readout.
 void resetToolSettings();
 
 }  // namespace tools

@@ -6,10 +6,13 @@
 
 #include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
+#include "render/executors.h"
+#include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
 #include "tools/shape_tools.h"
+#include "tools/tool_settings.h"
 
 namespace tools {
 
@@ -26,7 +29,7 @@ struct TwoPointShape {
     DragReadout readout;
     EditingLine line;
     void (*preview)(Point first, Point pointer);
-    void (*draw)(Point first, Point last);
+    void (*draw)(Point first, Point last);  // null: the redraw's executor draws the stored record
     std::vector<int> (*parameters)(Point first, Point last);
 };
 
@@ -58,6 +61,14 @@ std::vector<int> circleParameters(Point centre, Point p) {
 std::vector<int> ellipseParameters(Point centre, Point p) {
     return {centre.x, centre.y, 0, 360, std::abs(p.x - centre.x), std::abs(p.y - centre.y)};
 }
+// A filled oval: centre and the two radii.
+std::vector<int> filledCircleParameters(Point centre, Point p) {
+    const int r = radius(centre, p);
+    return {centre.x, centre.y, r, r};
+}
+std::vector<int> filledEllipseParameters(Point centre, Point p) {
+    return {centre.x, centre.y, std::abs(p.x - centre.x), std::abs(p.y - centre.y)};
+}
 
 constexpr TwoPointShape kLine{CommandKind::Line, DragReadout::On, EditingLine::Current,
                               line, line, corners};
@@ -69,6 +80,11 @@ constexpr TwoPointShape kCircle{CommandKind::Circle, DragReadout::Off, EditingLi
                                 circle, circle, circleParameters};
 constexpr TwoPointShape kEllipse{CommandKind::Oval, DragReadout::On, EditingLine::Current,
                                  ellipseBox, ellipse, ellipseParameters};
+// With filled drawing on.
+constexpr TwoPointShape kFilledCircle{CommandKind::FilledOval, DragReadout::Off, EditingLine::Current,
+                                      circle, nullptr, filledCircleParameters};
+constexpr TwoPointShape kFilledEllipse{CommandKind::FilledOval, DragReadout::On, EditingLine::Current,
+                                       ellipseBox, nullptr, filledEllipseParameters};
 
 // The two points; false when the user cancelled (screen restored, released).
 bool takePoints(const TwoPointShape& shape, Point& first, Point& last) {
@@ -94,17 +110,18 @@ void runShape(const TwoPointShape& shape) {
     Point first, last;
     if (!takePointsWithEditingLine(shape, first, last)) return;
     toolkit::screen().restoreScreen();
-    shape.draw(first, last);
+    if (shape.draw) shape.draw(first, last);
     appendCommand(shape.kind, shape.parameters(first, last));
+    if (!shape.draw) render::executorFor(shape.kind)(scene::current());
     toolkit::mouse().waitRelease();
 }
 
 }  // namespace
 
 void lineTool() { runShape(kLine); }
-void rectangleTool() { runShape(kRectangle); }
+void rectangleTool() { runShape(filledDrawing ? kBar : kRectangle); }
 void barTool() { runShape(kBar); }
-void circleTool() { runShape(kCircle); }
-void ellipseTool() { runShape(kEllipse); }
+void circleTool() { runShape(filledDrawing ? kFilledCircle : kCircle); }
+void ellipseTool() { runShape(filledDrawing ? kFilledEllipse : kEllipse); }
 
 }  // namespace tools

@@ -103,6 +103,14 @@ void toggleZoom(int x, int y) {
     changed();
 }
 
+void zoomOn(int x, int y, int factor) {
+    ZoomView& v = state().view;
+    v.zoomed = true;
+    v.factor = std::clamp(factor, kSmallestFactor, kLargestFactor);
+    centreOn(x, y);
+    changed();
+}
+
 void changeZoomFactor(int step, int x, int y) {
     ZoomView& v = state().view;
     if (!v.zoomed) return;

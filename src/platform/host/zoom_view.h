@@ -22,6 +22,9 @@ uint64_t zoomChangeCount();
 
 // Zoom on, around the screen pixel (x, y), or off again.
 void toggleZoom(int x, int y);
+// Zoom on at a factor of 2, 4 or 8, centred on the screen pixel (x, y) as far
+// as the screen's edges allow.
+void zoomOn(int x, int y, int factor);
 // Doubles (step > 0) or halves (step < 0) the factor, 2 to 8, keeping (x, y)
 // where it is in the picture. Nothing while not zoomed.
 void changeZoomFactor(int step, int x, int y);

@@ -1,0 +1,93 @@
+// The commands of the Misc, Options, Fill and Windows menus in the real editor,
+// started from their keys: the records they store, nothing stored on a right
+// click or Cancel, the screen each leaves against what F10 draws, and one undo
+// step taking all they stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/bgi/graphics.h"
+#include "scenarios/editor_scenario.h"
+#include "support/scene_on_screen.h"
+
+namespace {
+
+// BOXES.RIP as storedCommands shows it.
+const std::vector<std::string> kBoxes = {"c 0E", "B 0A 0A 2S 2S", "c 0C", "R 3C 0A 5U 2S", "L 00 00 9P 9P"};
+
+class MenuCommandScenario : public EditorScenario {
+protected:
+    void run(const std::string& events) {
+        const ProgramResult r = replay(events, {"BOXES.RIP"});
+        ASSERT_EQ(r.exitCode, 3) << r.err;
+    }
+
+    // Pixels of a colour inside a rectangle of a shot.
+    int countIn(const std::string& name, int left, int top, int right, int bottom, int colour) const {
+        const testing_support::IndexedPng png = shot(name);
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) n += png.at(x, y) == colour;
+        return n;
+    }
+
+    // The promises every script of this file keeps: cancelled.png after the
+    // right clicks and Cancels, drawn.png after the commands, redrawn.png after
+    // F10, undone.png after one F9; the script ends with Ctrl-Y.
+    void expectTheUsualPromises(const std::vector<std::string>& added) {
+        expectSameShots("before.png", "cancelled.png");
+        expectSameShots("drawn.png", "redrawn.png");
+        expectSameShots("before.png", "undone.png");
+        std::vector<std::string> expected = kBoxes;
+        expected.insert(expected.end(), added.begin(), added.end());
+        EXPECT_EQ(storedCommands(), expected);
+    }
+};
+
+TEST_F(MenuCommandScenario, VariablesAreDefinedAndQueriedAndABadNameIsRefused) {
+    run("variables.events");
+    expectTheUsualPromises({"1D 001 00 FULL_NAME,30:Your full name?Joe Bloggs", "1\x1b 2 000 $FULL_NAME$"});
+    // The refusal in red on the form, which stayed open.
+    EXPECT_GT(countIn("refused.png", 100, 168, 400, 175, 4), 50);
+    EXPECT_GT(countIn("refused.png", 80, 60, 560, 70, 7), 1000);
+}
+
+TEST_F(MenuCommandScenario, FilledDrawingMakesBarsFilledOvalsAndFilledPolygonsUntilSwitchedOff) {
+    run("fill_toggle.events");
+    expectSameShots("before.png", "cancelled.png");
+    expectSameShots("drawn.png", "redrawn.png");
+    std::vector<std::string> expected = kBoxes;
+    for (const char* added : {"B 2S 46 5K 5K", "o 8C 2S 0U 0U", "o CI 2S 1E 0U", "p 04 8C78B4789Q9G8C78",
+                              "R DW 5K GO 8C"})
+        expected.push_back(added);
+    EXPECT_EQ(storedCommands(), expected);
+    // Filled in the default fill colour (white) inside the circle and the polygon.
+    EXPECT_EQ(shot("drawn.png").at(300, 100), 15);
+    EXPECT_EQ(shot("drawn.png").at(350, 290), 15);
+}
+
+TEST_F(MenuCommandScenario, WindowItemsStoreTheirCommandsAndZoomFindsTheLastIcon) {
+    folder_.write("QUORVA.DAT", "ICONPATH icons\n");
+    folder_.write("icons/STAR.ICN", testing_support::solidIcon(12, 8, bgi::MAGENTA));
+    run("window_items.events");
+    EXPECT_GT(countIn("no-icon.png", 200, 152, 440, 159, 7), 500) << "the message panel";
+    expectSameShots("before.png", "cancelled.png");
+    // The dragged corner's frame, in blue, from cell (10, 5) on.
+    EXPECT_GT(countIn("first-corner.png", 74, 32, 639, 32, 1), 100);
+    for (const char* step : {"resized", "cleared", "disabled", "reset"})
+        expectSameShots(std::string(step) + ".png", std::string(step) + "-f10.png");
+    expectSameShots("resized-again.png", "reset-undone.png");
+    std::vector<std::string> stored = storedCommands();
+    ASSERT_EQ(stored.size(), kBoxes.size() + 7);
+    const std::vector<std::string> windows(stored.begin() + 5, stored.begin() + 10);
+    const std::vector<std::string> expected = {"w 0A 05 14 0K 0 0", "e", "w 00 00 00 00 0 0", "w 0K 0A 1E 0P 0 0",
+                                               "*"};
+    EXPECT_EQ(windows, expected);
+    EXPECT_EQ(stored[10].substr(0, 2), "1I");
+    // The icon covers (100, 100) to (111, 107): its centre is (105, 103).
+    EXPECT_EQ(stored[11], "L 2X 2V 2Y 2W");
+}
+
+}  // namespace
