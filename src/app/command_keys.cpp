@@ -10,6 +10,7 @@
 #include "print/print_screen.h"
 #include "tools/button_tool.h"
 #include "tools/icon_paste.h"
+#include "tools/pattern_editors.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
@@ -62,6 +63,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
+    {0x3E00, "F4", "fill pattern editor", tools::fillPatternEditor},
     {0x3F00, "F5", "fill pattern dialog", tools::fillPatternDialog},
     {0x4000, "F6", "colour dialog for the border colour", tools::borderColourDialog},
     {0x4100, "F7", "colour dialog for the fill colour", tools::fillColourDialog},
@@ -72,11 +74,14 @@ constexpr CommandKey kCommandKeys[] = {
     {0x4E2B, "keypad +", "zoom view: larger factor", zoomIn},
     {0x5C00, "Shift-F9", "redo the change last undone", redoChange},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
+    {0x5F00, "Ctrl-F2", "load a fill pattern file", tools::loadFillPattern},
+    {0x6000, "Ctrl-F3", "save the fill pattern to a file", tools::saveFillPattern},
+    {0x6200, "Ctrl-F5", "line pattern editor", tools::linePatternEditor},
     {0x8000, "Alt-9", "define a host variable", tools::defineVariable},
     {0x8100, "Alt-0", "query host variables", tools::queryVariable},
 };
 
-static_assert(std::size(kCommandKeys) == 51);
+static_assert(std::size(kCommandKeys) == 55);
 
 }  // namespace
 

@@ -57,7 +57,7 @@ constexpr MenuItem kOptions[] = {
     {"Undo", true, 0x4300},
     {"Redraw Scene            F10", true, 0x4400},
     {"Script Lister           Alt-O", true, 0x1800},
-    {"Line Pattern Editor", false, 0x6200},
+    {"Line Pattern Editor     Ctl-F5", true, 0x6200},
     {"Draw Mode               Alt-W", true, 0x1100},
     {"Redraw Single Step      S-F10", true, 0x5D00},
     {"Destroy Clipboard", false, 0x1117},
@@ -70,9 +70,9 @@ constexpr MenuItem kFill[] = {
     {"Fill Color          F7", true, 0x4100},
     {"Fill Border         F6", true, 0x4000},
     {"Fill Pattern        F5", true, 0x3F00},
-    {"Fill Pattern Editor", false, 0x3E00},
-    {"Load Pattern", false, 0x5F00},
-    {"Save Pattern", false, 0x6000},
+    {"Fill Pattern Editor F4", true, 0x3E00},
+    {"Load Pattern        Ctl-F2", true, 0x5F00},
+    {"Save Pattern        Ctl-F3", true, 0x6000},
 };
 
 constexpr MenuItem kFonts[] = {
@@ -99,8 +99,8 @@ constexpr std::array<MenuTitle, kTitleCount> kTitles = {{
     {"File", 3, 18, kFile},
     {"Misc", 10, 22, kMisc},
     {"Add", 17, 24, kAdd},
-    {"Options", 25, 29, kOptions},
-    {"Fill", 35, 25, kFill},
+    {"Options", 25, 30, kOptions},
+    {"Fill", 35, 26, kFill},
     {"Fonts", 42, 20, kFonts},
     {"Mouse", 50, 21, kMouse},
     {"Windows", 58, 20, kWindows},

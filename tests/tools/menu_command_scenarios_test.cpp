@@ -90,4 +90,36 @@ TEST_F(MenuCommandScenario, WindowItemsStoreTheirCommandsAndZoomFindsTheLastIcon
     EXPECT_EQ(stored[11], "L 2X 2V 2Y 2W");
 }
 
+constexpr const char* kGoodPattern =
+    "#.#.#.#.\n.#.#.#.#\n#.#.#.#.\n.#.#.#.#\n########\n........\n##..##..\n..##..##\n";
+
+TEST_F(MenuCommandScenario, PatternEditorsStoreTheirPatternsAndPatternFilesGoBothWays) {
+    // Carriage returns are taken; the file is written with line feeds only.
+    std::string good = kGoodPattern;
+    good.insert(good.find("\n..##..##"), "\r");
+    folder_.write("GOOD.PAT", good);
+    folder_.write("BAD.PAT", "#.#.#.#.\n.#.#.#.#\n");
+    run("patterns.events");
+    expectSameShots("before.png", "cancelled.png");
+    expectSameShots("before.png", "drawn.png");  // styles change no pixel
+    expectSameShots("drawn.png", "redrawn.png");
+    // BAD.PAT is refused by name, in a message over the scene.
+    EXPECT_GT(countIn("bad.png", 150, 150, 460, 162, 7), 1000);
+    EXPECT_GT(countIn("bad.png", 176, 152, 250, 159, 15), 30);
+    // The live sample: a thick line with the first two pixels off; the live
+    // swatch in the fill colour (white) with the first pixel of the first row off.
+    EXPECT_EQ(countIn("line-live.png", 116, 154, 117, 156, 12), 0);
+    EXPECT_EQ(countIn("line-live.png", 118, 154, 131, 156, 12), 14 * 3);
+    EXPECT_EQ(shot("fill-live.png").at(328, 72), 0);
+    EXPECT_EQ(shot("fill-live.png").at(329, 72), 15);
+    // F4 after the load starts from GOOD.PAT's rows.
+    EXPECT_EQ(shot("editor-good.png").at(191, 79), 0);
+    EXPECT_EQ(shot("editor-good.png").at(205, 79), 15);
+    std::vector<std::string> expected = kBoxes;
+    for (const char* added : {"= 04 1EKC 03", "s 3J 5B 73 73 73 73 73 73 0F", "s 4Q 2D 4Q 2D 73 00 5O 1F 0F"})
+        expected.push_back(added);
+    EXPECT_EQ(storedCommands(), expected);
+    EXPECT_EQ(testing_support::readBytes(folder_.file("MINE.PAT")), kGoodPattern);
+}
+
 }  // namespace
