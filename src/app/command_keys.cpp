@@ -10,6 +10,7 @@
 #include "print/print_screen.h"
 #include "tools/button_tool.h"
 #include "tools/icon_paste.h"
+#include "tools/import_text.h"
 #include "tools/pattern_editors.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
@@ -38,6 +39,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1615, "Ctrl-U", "switch the text window off", tools::disableTextWindow},
+    {0x1700, "Alt-I", "import a text file as graphics text", tools::importText},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
@@ -81,7 +83,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x8100, "Alt-0", "query host variables", tools::queryVariable},
 };
 
-static_assert(std::size(kCommandKeys) == 55);
+static_assert(std::size(kCommandKeys) == 56);
 
 }  // namespace
 

@@ -43,7 +43,7 @@ constexpr MenuItem kAdd[] = {
     {"Magnify", true, 0x326D},
     {"Mouse Field", false, 0x1675},
     {"Button             Alt-Q", true, 0x1000},
-    {"Import Text", false, 0x1700},
+    {"Import Text        Alt-I", true, 0x1700},
     {"Bezier Curve       Alt-R", true, 0x1300},
     {"Eliptical Arc", false, 0x2F00},
     {"Pie Slice", false, 0x1500},

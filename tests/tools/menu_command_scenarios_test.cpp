@@ -122,4 +122,17 @@ TEST_F(MenuCommandScenario, PatternEditorsStoreTheirPatternsAndPatternFilesGoBot
     EXPECT_EQ(testing_support::readBytes(folder_.file("MINE.PAT")), kGoodPattern);
 }
 
+TEST_F(MenuCommandScenario, ImportedTextIsCleanedPlacedLineByLineAndUndoneAsOneStep) {
+    std::string text = "Name:\tJoe\r\n\x1b[1;33mYellow\x1b[0m text\r\n\r\nBell\x07 and\x1b[M notes\x0e end\r\n";
+    for (int n = 5; n <= 30; ++n) text += "Line " + std::to_string(n) + "\r\n";
+    folder_.write("LONG.TXT", text + "\x1a after the end");
+    run("import_text.events");
+    // 18 lines of 8 pixels fit from y 200; the empty third line stores nothing.
+    std::vector<std::string> added = {"@ 0A 5K Name:   Joe", "@ 0A 5S Yellow text", "@ 0A 68 Bell and end"};
+    const char* const kY[] = {"6G", "6O", "6W", "74", "7C", "7K", "7S", "80", "88", "8G", "8O", "8W", "94", "9C"};
+    for (int n = 5; n <= 18; ++n) added.push_back(std::string("@ 0A ") + kY[n - 5] + " Line " + std::to_string(n));
+    expectTheUsualPromises(added);
+    EXPECT_GT(countIn("message.png", 200, 152, 440, 159, 7), 500) << "how many lines did not fit";
+}
+
 }  // namespace
