@@ -43,6 +43,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
+    {0x1900, "Alt-P", "palette dialog", tools::paletteDialog},
     {0x1970, "p", "polygon tool", tools::polygonTool},
     {0x1E01, "Ctrl-A", "reset the text window and viewport", tools::resetAllWindows},
     {0x1F00, "Alt-S", "Bezier segments dialog", tools::bezierSegmentsDialog},
@@ -83,7 +84,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x8100, "Alt-0", "query host variables", tools::queryVariable},
 };
 
-static_assert(std::size(kCommandKeys) == 56);
+static_assert(std::size(kCommandKeys) == 57);
 
 }  // namespace
 

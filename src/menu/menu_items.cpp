@@ -20,7 +20,7 @@ constexpr MenuItem kFile[] = {
 
 constexpr MenuItem kMisc[] = {
     {"Drawing Color    F8", true, 0x4200},
-    {"Color Palette", false, 0x1900},
+    {"Color Palette    Alt-P", true, 0x1900},
     {"Define Variable  Alt-9", true, 0x8000},
     {"Query Variable   Alt-0", true, 0x8100},
 };

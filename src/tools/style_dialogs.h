@@ -1,5 +1,6 @@
 // The style dialogs: drawing, fill and border colour, fill pattern, write mode,
-// Bezier segment count, font setup, and the End of RIP command with its notice.
+// Bezier segment count, font setup, the End of RIP command with its notice,
+// and the palette.
 // Each is a command of the main loop, which hides the pointer around it.
 #pragma once
 
@@ -13,6 +14,7 @@ void writeModeDialog();       // Alt-W: stores W
 void bezierSegmentsDialog();  // Alt-S: stores nothing
 void fontDialog();            // Alt-F: stores Y
 void endOfRip();              // Ctrl-N: stores #
+void paletteDialog();         // Alt-P: stores a or Q, the palette shown live
 
 // The segment counts Alt-S accepts: a Bezier record keeps its count in two
 // MegaNum digits, and a curve of no segment draws nothing.

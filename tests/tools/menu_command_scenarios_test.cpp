@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,33 @@ TEST_F(MenuCommandScenario, ImportedTextIsCleanedPlacedLineByLineAndUndoneAsOneS
     for (int n = 5; n <= 18; ++n) added.push_back(std::string("@ 0A ") + kY[n - 5] + " Line " + std::to_string(n));
     expectTheUsualPromises(added);
     EXPECT_GT(countIn("message.png", 200, 152, 440, 159, 7), 500) << "how many lines did not fit";
+}
+
+// The colours a shot's palette gives its sixteen colour numbers.
+std::vector<std::array<int, 3>> paletteOf(const testing_support::IndexedPng& png) {
+    std::vector<std::array<int, 3>> colours;
+    for (const png_color& c : png.palette) colours.push_back({c.red, c.green, c.blue});
+    return colours;
+}
+
+TEST_F(MenuCommandScenario, PaletteChangesShowAtOnceAndCancelPutsThemBack) {
+    run("palette.events");
+    const auto before = paletteOf(shot("before.png")), live = paletteOf(shot("live.png"));
+    ASSERT_EQ(before.size(), 16u);
+    ASSERT_EQ(live.size(), 16u);
+    EXPECT_EQ(live[4], (std::array<int, 3>{0, 0, 255})) << "slot 4 shows EGA colour 9 while the dialog is open";
+    EXPECT_EQ(paletteOf(shot("cancelled.png")), before);
+    expectSameShots("before.png", "cancelled.png");
+    // The screen and its colours after Ok are those F10 gives; F9 goes back to
+    // the palette after the first Ok.
+    expectSameShots("drawn.png", "redrawn.png");
+    EXPECT_EQ(paletteOf(shot("drawn.png")), paletteOf(shot("redrawn.png")));
+    EXPECT_NE(paletteOf(shot("drawn.png")), paletteOf(shot("after-a.png")));
+    EXPECT_EQ(paletteOf(shot("undone.png")), paletteOf(shot("after-a.png")));
+    std::vector<std::string> expected = kBoxes;
+    expected.push_back("a 04 0C");
+    expected.push_back("Q 00 0A 0K 03 0C 05 0K 07 1K 1L 1M 1N 1O 1P 1Q 1R");
+    EXPECT_EQ(storedCommands(), expected);
 }
 
 }  // namespace
