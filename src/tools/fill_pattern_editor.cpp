@@ -9,8 +9,6 @@
 #include "platform/dos/safe_write.h"
 #include "platform/dos/strings.h"
 #include "render/drawing_state.h"
-#include "render/executors.h"
-#include "scene/command_record.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
@@ -83,9 +81,8 @@ std::array<PixelRect, kTargetCount> drawEditor(const PatternRows& rows, int colo
 
 // s with the rows and the fill colour, then in force as a redraw sets it.
 void storeFillPattern(const PatternRows& rows, int colour) {
-    appendCommand(scene::CommandKind::FillPattern,
+    appendAndDraw(scene::CommandKind::FillPattern,
                   {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], colour});
-    render::executorFor(scene::CommandKind::FillPattern)(scene::current());
 }
 
 // The name typed at the prompt (".PAT" added when it has no dot), or nothing

@@ -6,7 +6,6 @@
 #include "platform/bgi/graphics.h"
 #include "platform/dos/dos_files.h"
 #include "render/drawing_state.h"
-#include "render/executors.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
 #include "toolkit/file_picker.h"
@@ -110,8 +109,7 @@ size_t placeLines(const std::vector<std::string>& lines, int x, int y) {
         const std::string& line = lines[placed];
         if (!line.empty()) {
             scene::current().longText = line.substr(0, scene::kLongTextCapacity - 1);
-            appendCommand(scene::CommandKind::TextXY, {x, y});
-            render::executorFor(scene::CommandKind::TextXY)(scene::current());
+            appendAndDraw(scene::CommandKind::TextXY, {x, y});
         }
         (placement.vertical ? x : y) += placement.step;
     }

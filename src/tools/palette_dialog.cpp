@@ -7,8 +7,6 @@
 #include "platform/bgi/ega_adapter.h"
 #include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
-#include "render/executors.h"
-#include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 #include "tools/append_command.h"
@@ -125,10 +123,9 @@ void storePalette(const Palette& before, const Palette& after) {
     const scene::CommandKind kind =
         changed.size() == 1 ? scene::CommandKind::OnePalette : scene::CommandKind::SetPalette;
     if (kind == scene::CommandKind::OnePalette)
-        appendCommand(kind, {changed[0], after[changed[0]]});
+        appendAndDraw(kind, {changed[0], after[changed[0]]});
     else
-        appendCommand(kind, std::span<const int>(after.data(), after.size()));
-    render::executorFor(kind)(scene::current());
+        appendAndDraw(kind, std::span<const int>(after.data(), after.size()));
 }
 
 }  // namespace

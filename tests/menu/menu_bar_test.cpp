@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/command_keys.h"
 #include "menu/menu_items.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
@@ -38,8 +39,12 @@ protected:
     }
 
     uint16_t runWithKeys(std::initializer_list<uint16_t> codes) {
+        std::vector<uint16_t> keys(codes);
+        return runWithKeys(keys);
+    }
+    uint16_t runWithKeys(const std::vector<uint16_t>& codes) {
         ScriptedPolls script;
-        typeKeys(script, codes);
+        for (uint16_t code : codes) script.then([code] { bios::pushKey(code); }).idle();
         return menu::runMenu();
     }
 
@@ -64,7 +69,7 @@ TEST_F(MenuBarTest, EachWayThroughGivesItsCodeAndLeavesTheScreen) {
         {"an inactive item gives its code", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp,
                                              kUp, kUp, kUp, kUp, kUp, kUp, kEnter}, 0x2267},
         {"Eliptical Pie is no shell", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kEnter}, 0x5600},
-        {"inactive Windows items are negative", {kLeft, kEnter, kDown, kEnter}, 0xFFFE},
+        {"Resize Text gives Ctrl-R", {kLeft, kEnter, kDown, kEnter}, 0x1312},
         {"Escape closes the pull-down, a second leaves", {kEnter, kEscape, kEscape}, 0},
         {"other keys do nothing", {'x', kEnter, 'q', kEnter}, 0x3100},
     };
@@ -74,6 +79,38 @@ TEST_F(MenuBarTest, EachWayThroughGivesItsCodeAndLeavesTheScreen) {
         EXPECT_TRUE(page(0) == before_) << c.what;
         EXPECT_FALSE(bios::kbhit()) << c.what;
     }
+}
+
+// Every item chosen as a user would: an active item's code starts a command
+// that is built, an inactive (white) item's code starts none.
+TEST_F(MenuBarTest, EveryActiveItemRunsACommandAndNoInactiveOneDoes) {
+    for (int t = 1; t <= menu::kTitleCount; ++t) {
+        const menu::MenuTitle& title = menu::menuTitle(t);
+        for (size_t i = 0; i < title.items.size(); ++i) {
+            const menu::MenuItem& item = title.items[i];
+            std::vector<uint16_t> keys(static_cast<size_t>(t - 1), kRight);
+            keys.push_back(kEnter);
+            keys.insert(keys.end(), i, kDown);
+            keys.push_back(kEnter);
+            menu::resetMenuState();
+            const uint16_t code = runWithKeys(keys);
+            EXPECT_EQ(code, item.code) << item.label;
+            const app::CommandKey* command = app::findCommandKey(code);
+            if (item.active) {
+                EXPECT_TRUE(command && command->run) << item.label << " starts no command";
+            } else {
+                EXPECT_EQ(command, nullptr) << item.label << " starts " << command->command;
+            }
+        }
+    }
+}
+
+// Misc, Fill, Fonts and Windows name only commands that exist, and so does the
+// Line Pattern Editor of Options.
+TEST_F(MenuBarTest, NoWhiteItemIsLeftInMiscFillFontsAndWindows) {
+    for (int t : {2, 5, 6, 8})
+        for (const menu::MenuItem& item : menu::menuTitle(t).items) EXPECT_TRUE(item.active) << item.label;
+    EXPECT_TRUE(menu::menuTitle(4).items[3].active);
 }
 
 TEST_F(MenuBarTest, ThePullDownOfAChoiceOpensAgainNextTime) {
@@ -168,21 +205,34 @@ TEST_F(MenuBarTest, ShowsTheBarAndTheFilePullDown) {
 }
 
 TEST_F(MenuBarTest, InactiveItemsAreWhite) {
+    // The first white item below its pull-down's first (highlighted) item.
+    int title = 0;
+    size_t index = 0;
+    for (int t = 1; t <= menu::kTitleCount && title == 0; ++t)
+        for (size_t i = 1; i < menu::menuTitle(t).items.size() && title == 0; ++i)
+            if (!menu::menuTitle(t).items[i].active) {
+                title = t;
+                index = i;
+            }
+    if (title == 0) GTEST_SKIP() << "every item names a command";
     std::vector<uint8_t> shown;
     ScriptedPolls script;
-    typeKeys(script, {kRight, kEnter});  // Misc: item 1 active, 2 to 4 not
+    for (int t = 1; t < title; ++t) typeKeys(script, {kRight});
+    typeKeys(script, {kEnter});
     script.then([&] { shown = page(0); }).then([] { bios::pushKey(kEscape); }).idle();
     script.then([] { bios::pushKey(kEscape); });
     ASSERT_EQ(menu::runMenu(), 0);
     ASSERT_FALSE(shown.empty());
-    const int textX = menu::menuTitle(2).hitX() + 7;
+    const int textX = menu::menuTitle(title).hitX() + 7;
+    const int top = 8 * static_cast<int>(index + 1) + 8;
+    const int length = static_cast<int>(menu::menuTitle(title).items[index].label.size());
     int white = 0, black = 0;
-    for (int y = 24; y < 32; ++y)  // item 2, "Color Palette"
-        for (int x = textX; x < textX + 8 * 13; ++x) {
+    for (int y = top; y < top + 8; ++y)
+        for (int x = textX; x < textX + 8 * length; ++x) {
             white += shown[y * 640 + x] == 15;
             black += shown[y * 640 + x] == 0;
         }
-    EXPECT_GT(white, 20);
+    EXPECT_GT(white, 20) << menu::menuTitle(title).items[index].label;
     EXPECT_EQ(black, 0);
 }
 
