@@ -37,7 +37,7 @@ Rect16 textWindowBox(const TextWindow& window) {
             static_cast<int16_t>(r1)};
 }
 
-void applyTextWindow(int16_t frameColor) {
+void applyTextWindow(int16_t frameColour) {
     TextWindow& window = textWindow();
     const Rect16 box = textWindowBox(window);
     window.left = box.left;
@@ -47,12 +47,12 @@ void applyTextWindow(int16_t frameColor) {
 
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);
-    if (frameColor >= 0) {
-        bgi::setcolor(frameColor);
+    if (frameColour >= 0) {
+        bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
     }
-    bgi::setcolor(renderState().drawColor);
+    bgi::setcolor(renderState().drawColour);
     bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 

@@ -21,9 +21,9 @@ std::optional<CellSize> textCellSize(int sizeCode);
 // rectangle).
 Rect16 textWindowBox(const TextWindow& window);
 
-// Works out the text window's pixel box from its corners; with frameColor 0 or
+// Works out the text window's pixel box from its corners; with frameColour 0 or
 // more also draws its frame (centre-line style) in that colour.
-void applyTextWindow(int16_t frameColor);
+void applyTextWindow(int16_t frameColour);
 
 void executeTextWindow(const scene::CommandRecord& record);  // w
 void eraseWindow();        // e

@@ -42,7 +42,7 @@ PatternRows rowsOf(const char* pattern) {
 
 // The user fill pattern in force and the fill colour, as the dialog found them.
 PatternRows patternInForce() { return rowsOf(render::savedGraphicsState().userFillPattern); }
-int fillColourInForce() { return render::savedGraphicsState().fillColor; }
+int fillColourInForce() { return render::savedGraphicsState().fillColour; }
 
 bool pixelSet(const PatternRows& rows, int row, int col) { return (rows[row] & (0x80 >> col)) != 0; }
 

@@ -90,7 +90,7 @@ void storeLineStyle(const LineChoice& choice) {
 
 void linePatternEditor() {
     render::saveGraphicsState();
-    const int colour = render::savedGraphicsState().color;
+    const int colour = render::savedGraphicsState().colour;
     LineChoice choice = lineInForce();
     toolkit::screen().saveScreen();
     int chosen = 0;

@@ -2,14 +2,14 @@
 
 namespace tools {
 
-int16_t borderColor = 1;
+int16_t borderColour = 1;
 int16_t bezierSegments = 50;
 bool filledDrawing = false;
 IconPasteChoices iconPasteChoices;
 std::optional<PlacedIcon> lastPlacedIcon;
 
 void resetToolSettings() {
-    borderColor = 1;
+    borderColour = 1;
     bezierSegments = 50;
     filledDrawing = false;
     iconPasteChoices = {};
