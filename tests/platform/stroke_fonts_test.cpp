@@ -77,6 +77,38 @@ TEST_F(StrokeFonts, WidthsAndHeightsAreThePeriodFontsAtEverySize) {
     }
 }
 
+// Each drawn character starts at the sum of the scaled and truncated advances
+// of the characters before it (scaling the running sum instead drifts right by
+// about half a pixel a character at the fractional sizes), while textwidth is the
+// summed widths scaled once: the whole string draws exactly as its characters
+// drawn one by one at those origins.
+TEST_F(StrokeFonts, EachCharacterStartsAtTheSumOfTheTruncatedAdvancesBeforeIt) {
+    std::array<MeasuredFont, 11> measured{};
+    if (!readMeasuredFonts(&measured)) GTEST_SKIP() << "no font-metrics.txt beside the corpus";
+    const std::string sample = "SOCCER 94 Hamburgefonts";
+    for (int font = TRIPLEX_FONT; font <= BOLD_FONT; ++font)
+        for (int size = 1; size <= 10; ++size) {
+            const int num = kFactorNum[size - 1], den = kFactorDen[size - 1];
+            settextstyle(font, HORIZ_DIR, size);
+            const std::string text = size > 5 ? sample.substr(0, 9) : sample;
+            long units = 0;
+            for (char c : text) units += measured[size_t(font)].widths[uint8_t(c)];
+            EXPECT_EQ(textwidth(text.c_str()), int(units * num / den)) << "font " << font << " size " << size;
+
+            cleardevice();
+            outtextxy(2, 10, text.c_str());
+            const std::string whole = graphics_test::pixelArt(0, 0, 639, 349);
+            cleardevice();
+            int x = 2;
+            for (char c : text) {
+                const char one[2] = {c, 0};
+                outtextxy(x, 10, one);
+                x += measured[size_t(font)].widths[uint8_t(c)] * num / den;
+            }
+            EXPECT_TRUE(graphics_test::pixelArt(0, 0, 639, 349) == whole) << "font " << font << " size " << size;
+        }
+}
+
 // Every character a period font has is drawn with some ink when its width is not
 // zero (accented letters, box drawing, Greek and signs included).
 TEST_F(StrokeFonts, EveryCharacterWithAWidthHasInk) {
