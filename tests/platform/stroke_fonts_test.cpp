@@ -3,13 +3,17 @@
 // bold face that flood fills colour letter by letter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "graphics_support.h"
+#include "platform/ega_adapter.h"
+#include "platform/stroke_faces.h"
 #include "platform/graphics.h"
 #include "support/corpus.h"
 #include "text_support.h"
@@ -161,6 +165,67 @@ TEST_F(StrokeFonts, FloodFillInsideABoldStrokeStaysInTheLetter) {
                       graphics_test::countColourOnPage(LIGHTRED))
                 << letter << " size " << size << ": the fill left the letter";
             x += advance;
+        }
+    }
+}
+
+// The middles of the bold body's cross-sections on the line at height y (font
+// units): the body is what lies inside an odd number of the glyph's loops.
+std::vector<std::pair<double, double>> boldBodyAcross(unsigned char c, double y) {
+    const fonts::StrokeFace& face = fonts::builtInFace(BOLD_FONT);
+    const fonts::StrokeGlyph& g = face.glyphs[c];
+    std::vector<double> crossings;
+    for (int k = 1; k < g.pointCount; ++k) {
+        const fonts::StrokePoint &a = face.points[g.firstPoint + k - 1], &b = face.points[g.firstPoint + k];
+        if (!b.penDown) continue;
+        const double ay = double(a.y) / fonts::kSubunits, by = double(b.y) / fonts::kSubunits;
+        if ((ay > y) == (by > y)) continue;
+        crossings.push_back((a.x + (y - ay) / (by - ay) * (b.x - a.x)) / fonts::kSubunits);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> spans;
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) spans.emplace_back(crossings[k], crossings[k + 1]);
+    return spans;
+}
+
+// Scenes colour bold letters by flood filling inside their strokes: a fill seeded
+// in the middle of any stem or bar of a letter or digit stays inside that letter,
+// at every size where the stroke has a hollow inside.
+TEST_F(StrokeFonts, FillsSeededInsideEveryBoldStrokeStayInTheLetter) {
+    const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const int originX = 40, originY = 20;
+    for (int size = 1; size <= 5; ++size) {
+        const int num = kFactorNum[size - 1], den = kFactorDen[size - 1];
+        settextstyle(BOLD_FONT, HORIZ_DIR, size);
+        const int baseline = originY + textheight("H");
+        for (char letter : chars) {
+            cleardevice();
+            setcolor(WHITE);
+            const char one[2] = {letter, 0};
+            outtextxy(originX, originY, one);
+            const text_test::Ink box = text_test::inkOnPage();
+            std::vector<uint8_t> drawn(ega::constPagePixels(ega::activePage()),
+                                       ega::constPagePixels(ega::activePage()) + ega::kPageBytes);
+            int seeds = 0;
+            for (double y = -10.5; y < 41; y += 2) {
+                for (const auto& [from, to] : boldBodyAcross(uint8_t(letter), y)) {
+                    const int left = originX + int(from * num / den), right = originX + int(to * num / den);
+                    const int x = originX + int((from + to) / 2 * num / den), row = baseline - int(y * num / den);
+                    // Only a stroke with a hollow inside can be coloured from within.
+                    if (right - left < 2 || getpixel(x, row) != BLACK) continue;
+                    std::memcpy(ega::pagePixels(ega::activePage()), drawn.data(), drawn.size());
+                    setfillstyle(SOLID_FILL, LIGHTRED);
+                    floodfill(x, row, WHITE);
+                    ++seeds;
+                    const int inside = graphics_test::countColour(box.left, box.top, box.right, box.bottom, LIGHTRED);
+                    const int around = graphics_test::countColour(box.left - 2, box.top - 2, box.right + 2,
+                                                                  box.bottom + 2, LIGHTRED);
+                    EXPECT_GT(inside, 0) << letter << " size " << size << " seed " << x << "," << row;
+                    EXPECT_EQ(around, inside) << letter << " size " << size << ": a fill seeded at " << x << ","
+                                              << row << " (font y " << y << ") left the letter";
+                }
+            }
+            EXPECT_GT(seeds, 0) << letter << " size " << size << ": no hollow stroke to fill";
         }
     }
 }
