@@ -230,4 +230,49 @@ TEST_F(StrokeFonts, FillsSeededInsideEveryBoldStrokeStayInTheLetter) {
     }
 }
 
+// The top and bottom of a built-in glyph's ink, and whether every point lies on
+// whole font units.
+struct GlyphExtent {
+    int top = -1000, bottom = 1000, right = -1000;
+    bool wholeUnits = true;
+};
+
+GlyphExtent extentOf(int font, unsigned char c) {
+    const fonts::StrokeFace& face = fonts::builtInFace(font);
+    const fonts::StrokeGlyph& g = face.glyphs[c];
+    GlyphExtent e;
+    for (int k = 0; k < g.pointCount; ++k) {
+        const fonts::StrokePoint& p = face.points[g.firstPoint + k];
+        e.wholeUnits = e.wholeUnits && p.x % fonts::kSubunits == 0 && p.y % fonts::kSubunits == 0;
+        e.top = std::max(e.top, p.y / fonts::kSubunits);
+        e.bottom = std::min(e.bottom, p.y / fonts::kSubunits);
+        e.right = std::max(e.right, p.x / fonts::kSubunits);
+    }
+    return e;
+}
+
+// Small, European and bold are drawn on whole font units with the period faces'
+// capital height, x-height and descenders; small and European leave their gap
+// after the ink of a letter that fills its advance.
+TEST_F(StrokeFonts, PeriodDesignsSitOnWholeUnitsAtTheirHeights) {
+    struct Design {
+        int font, cap, xHeight, descenderOfG, descenderOfP, gapAfterM;
+    };
+    const Design designs[] = {
+        {SMALL_FONT, 6, 4, -2, -2, 2},
+        {EUROPEAN_FONT, 42, 30, -10, -10, 6},
+        {BOLD_FONT, 40, 30, -11, -7, 7},
+    };
+    for (const Design& d : designs) {
+        for (int c = 33; c < 127; ++c) EXPECT_TRUE(extentOf(d.font, uint8_t(c)).wholeUnits) << d.font << " " << char(c);
+        EXPECT_EQ(extentOf(d.font, 'H').top, d.cap) << "font " << d.font;
+        EXPECT_EQ(extentOf(d.font, 'H').bottom, 0) << "font " << d.font;
+        EXPECT_EQ(extentOf(d.font, 'x').top, d.xHeight) << "font " << d.font;
+        EXPECT_EQ(extentOf(d.font, 'g').bottom, d.descenderOfG) << "font " << d.font;
+        EXPECT_EQ(extentOf(d.font, 'p').bottom, d.descenderOfP) << "font " << d.font;
+        EXPECT_EQ(fonts::builtInFace(d.font).glyphs['M'].width - extentOf(d.font, 'M').right, d.gapAfterM)
+            << "font " << d.font;
+    }
+}
+
 }  // namespace
