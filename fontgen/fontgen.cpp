@@ -514,7 +514,7 @@ constexpr StrokeFontSpec kStrokeFonts[10] = {
 };
 
 // No glyph is stretched wider than this many times its natural width; a narrow
-// glyph in a wide advance keeps its natural width.
+// glyph stays narrower than its advance.
 constexpr double kMostStretch = 1.5;
 
 // Glyph coordinates are stored in 1/16 font units, so large sizes stay smooth.
