@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"

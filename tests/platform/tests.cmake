@@ -10,5 +10,5 @@ if(QUORVA_XVFB_RUN)
 endif()
 
 # The Hershey face test reads the installed .jhf files the fonts are made from.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/hershey_faces_test.cpp PROPERTIES
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/bgi/hershey_faces_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS QUORVA_HERSHEY_DIR="${QUORVA_HERSHEY_DIR}")
