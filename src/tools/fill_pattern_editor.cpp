@@ -23,7 +23,6 @@ namespace tools {
 
 namespace {
 
-using toolkit::PixelRect;
 
 constexpr int kSide = 8;
 constexpr int kGridLeft = 184, kGridTop = 72, kCellPixels = 14;
@@ -46,7 +45,7 @@ int fillColourInForce() { return render::savedGraphicsState().fillColour; }
 
 bool pixelSet(const PatternRows& rows, int row, int col) { return (rows[row] & (0x80 >> col)) != 0; }
 
-PixelRect cellRect(int row, int col) {
+bgi::Rect cellRect(int row, int col) {
     const int x = kGridLeft + col * kCellPixels, y = kGridTop + row * kCellPixels;
     return toolkit::pixelRect(x, y, x + kCellPixels, y + kCellPixels);
 }
@@ -60,14 +59,14 @@ void drawSwatch(const PatternRows& rows, int colour) {
     bgi::bar(kSwatchLeft, kSwatchTop, kSwatchRight, kSwatchBottom);
 }
 
-std::array<PixelRect, kTargetCount> drawEditor(const PatternRows& rows, int colour) {
+std::array<bgi::Rect, kTargetCount> drawEditor(const PatternRows& rows, int colour) {
     toolkit::Painter& p = toolkit::painter();
-    std::array<PixelRect, kTargetCount> targets;
+    std::array<bgi::Rect, kTargetCount> targets;
     p.cellPanel(6, 21, 29, 59, {.bevel = true});
     p.textAt(7, 31, bgi::BLUE, "Fill Pattern Editor");
     for (int row = 0; row < kSide; ++row)
         for (int col = 0; col < kSide; ++col) {
-            const PixelRect r = cellRect(row, col);
+            const bgi::Rect r = cellRect(row, col);
             toolkit::fillSolid(r.x0, r.y0, r.x1, r.y1, pixelSet(rows, row, col) ? bgi::BLACK : bgi::WHITE);
             bgi::setcolor(bgi::DARKGRAY);
             bgi::rectangle(r.x0, r.y0, r.x1, r.y1);

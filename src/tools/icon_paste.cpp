@@ -31,7 +31,7 @@ namespace {
 struct PasteChoice {
     const char* label;
     int row, col;
-    toolkit::PixelRect box;
+    bgi::Rect box;
 };
 
 constexpr PasteChoice kClipboardChoices[] = {
@@ -62,13 +62,13 @@ void drawChoices(const IconPasteChoices& choices) {
 }
 
 // Draws the dialog and returns where each click counts.
-std::array<toolkit::PixelRect, kClickCount> drawPasteDialog(const IconPasteChoices& choices) {
+std::array<bgi::Rect, kClickCount> drawPasteDialog(const IconPasteChoices& choices) {
     toolkit::Painter& p = toolkit::painter();
     p.cellPanel(8, 25, 38, 55, {.bevel = true});
     p.textAt(10, 29, bgi::WHITE, "Put Icon on Clipboard?");
     p.textAt(17, 33, bgi::WHITE, "Pasting Mode?");
     drawChoices(choices);
-    std::array<toolkit::PixelRect, kClickCount> clicks;
+    std::array<bgi::Rect, kClickCount> clicks;
     clicks[kYes] = kClipboardChoices[1].box;
     clicks[kNo] = kClipboardChoices[0].box;
     for (int mode = 0; mode < static_cast<int>(std::size(kModeChoices)); ++mode)

@@ -18,7 +18,6 @@ namespace tools {
 
 namespace {
 
-using toolkit::PixelRect;
 
 constexpr int kBits = 16;
 constexpr int kBitRow = 14;
@@ -59,9 +58,9 @@ void drawSample(const LineChoice& choice, int colour) {
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
 }
 
-std::array<PixelRect, kTargetCount> drawEditor(const LineChoice& choice, int colour) {
+std::array<bgi::Rect, kTargetCount> drawEditor(const LineChoice& choice, int colour) {
     toolkit::Painter& p = toolkit::painter();
-    std::array<PixelRect, kTargetCount> targets;
+    std::array<bgi::Rect, kTargetCount> targets;
     p.cellPanel(9, 12, 25, 68, {.bevel = true});
     p.textAt(10, 31, bgi::BLUE, "Line Pattern Editor");
     p.textAt(kBitRow - 2, kFirstBitCol, bgi::BLACK, "Pattern (first pixel at the left)");

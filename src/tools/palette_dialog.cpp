@@ -17,7 +17,6 @@ namespace tools {
 
 namespace {
 
-using toolkit::PixelRect;
 
 constexpr int kSlots = 16;
 constexpr int kEgaColours = 64;
@@ -47,12 +46,12 @@ void setPalette(const Palette& values) {
     bgi::setallpalette(&p);
 }
 
-PixelRect slotRect(int slot) {
+bgi::Rect slotRect(int slot) {
     const int x = kLeft + (slot % kPerRow) * kPitchX, y = kSlotTop + (slot / kPerRow) * kSlotPitchY;
     return toolkit::pixelRect(x, y, x + kSlotWidth, y + kSlotHeight);
 }
 
-PixelRect chipRect(int value) {
+bgi::Rect chipRect(int value) {
     const int x = kLeft + (value % kPerRow) * kPitchX, y = kChipTop + (value / kPerRow) * kChipPitchY;
     return toolkit::pixelRect(x, y, x + kChipWidth, y + kChipHeight);
 }
@@ -82,7 +81,7 @@ std::array<int, 2> nearestMix(int value, const Palette& palette) {
 }
 
 void drawChip(int value, const Palette& palette, bool selected) {
-    const PixelRect r = chipRect(value);
+    const bgi::Rect r = chipRect(value);
     const std::array<int, 2> mix = nearestMix(value, palette);
     for (int y = r.y0 + 1; y < r.y1; ++y)
         for (int x = r.x0 + 1; x < r.x1; ++x) bgi::putpixel(x, y, mix[(x + y) & 1]);
@@ -90,13 +89,13 @@ void drawChip(int value, const Palette& palette, bool selected) {
     bgi::rectangle(r.x0, r.y0, r.x1, r.y1);
 }
 
-std::array<PixelRect, kTargetCount> drawDialog(const Palette& palette, int slot) {
+std::array<bgi::Rect, kTargetCount> drawDialog(const Palette& palette, int slot) {
     toolkit::Painter& p = toolkit::painter();
-    std::array<PixelRect, kTargetCount> targets;
+    std::array<bgi::Rect, kTargetCount> targets;
     p.cellPanel(6, 11, 41, 73, {.bevel = true});
     p.textAt(7, 35, bgi::BLUE, "Color Palette");
     for (int k = 0; k < kSlots; ++k) {
-        const PixelRect r = slotRect(k);
+        const bgi::Rect r = slotRect(k);
         p.panel(r.x0 - 3, r.y0 - 3, r.x1 + 3, r.y1 + 3, {.edge = true, .frame = k == slot, .raised = k == slot});
         toolkit::fillSolid(r.x0, r.y0, r.x1, r.y1, k);
         targets[kFirstSlot + k] = r;

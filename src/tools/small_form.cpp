@@ -13,7 +13,6 @@ namespace tools {
 
 namespace {
 
-using toolkit::PixelRect;
 
 constexpr int kFirstCol = 10;
 constexpr int kLastCol = 70;
@@ -26,8 +25,8 @@ int buttonRow(const SmallForm& form) { return form.lastRow - 2; }
 int messageRow(const SmallForm& form) { return form.lastRow - 5; }
 
 struct FormTargets {
-    std::vector<PixelRect> fields, options;
-    PixelRect ok{}, cancel{};
+    std::vector<bgi::Rect> fields, options;
+    bgi::Rect ok{}, cancel{};
 };
 
 FormTargets drawForm(const SmallForm& form) {
@@ -53,7 +52,7 @@ FormTargets drawForm(const SmallForm& form) {
     return targets;
 }
 
-int hit(const std::vector<PixelRect>& rects, int x, int y) {
+int hit(const std::vector<bgi::Rect>& rects, int x, int y) {
     for (size_t i = 0; i < rects.size(); ++i)
         if (toolkit::strictlyInside(rects[i], x, y)) return static_cast<int>(i);
     return -1;

@@ -14,7 +14,7 @@ constexpr int kNoticeRow = 20;
 constexpr int kNoticeMargin = 3;
 }  // namespace
 
-int waitForChoice(std::span<const toolkit::PixelRect> choices) {
+int waitForChoice(std::span<const bgi::Rect> choices) {
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.show();
     int chosen = -1;

@@ -12,7 +12,7 @@ namespace tools {
 // Shows the pointer and waits for a right click (-1) or a left click strictly
 // inside one of the rectangles (its index); left clicks elsewhere are ignored.
 // The pointer is hidden again on return; the button may still be down.
-int waitForChoice(std::span<const toolkit::PixelRect> choices);
+int waitForChoice(std::span<const bgi::Rect> choices);
 
 // Shows the text on row 20 from textCol, in a framed panel three cells wider on
 // each side, for half a second over the saved screen, then takes it away.

@@ -104,10 +104,10 @@ void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* 
                     int colour) {
     const fonts::StrokeFace& face = fonts::strokeFace(s.font);
     const detail::Ratio sx = detail::strokeScaleX(s), sy = detail::strokeScaleY(s);
-    long advance = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const int along = sx.apply(advance);  // character origin along the text
-        advance += detail::strokeAdvanceUnits(s.font, text[i]);
+    // Each advance is scaled and truncated on its own, as the library does; only
+    // textwidth scales the summed widths once.
+    int along = 0;  // character origin along the text, in pixels
+    for (size_t i = 0; i < length; along += sx.apply(detail::strokeAdvanceUnits(s.font, text[i])), ++i) {
         if (!face.has(text[i])) continue;
         const fonts::StrokeGlyph& g = face.glyphs[text[i]];
         auto toScreen = [&](const fonts::StrokePoint& p, int& x, int& y) {
