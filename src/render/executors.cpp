@@ -10,6 +10,7 @@
 #include "render/icons.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
 
@@ -136,10 +137,7 @@ void executeFillPattern(const CommandRecord& r) {
 }
 
 void executeViewport(const CommandRecord& r) {
-    // Recorded only: the rest of the renderer draws in full-screen coordinates.
-    RenderState& state = renderState();
-    state.viewport = {mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)};
-    state.viewportGiven = true;
+    setSceneViewport({mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)});
 }
 
 void executeLineStyle(const CommandRecord& r) {

@@ -40,8 +40,11 @@ struct RenderState {
     Point16 textPos;
     FontStyle fontStyle;
     int16_t writeMode = 0;
-    Rect16 viewport{0, 0, 640, 350};
-    bool viewportGiven = false;
+    // The scene's graphics viewport, inclusive screen corners.
+    Rect16 viewport{0, 0, 639, 349};
+    // The editor's authoring aids (the text window's frame, the Mouse Area
+    // marker) are drawn; a caller's terminal shows neither.
+    bool authoringMarks = true;
     TextWindow textWindow;
 };
 
