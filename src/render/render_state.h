@@ -19,6 +19,9 @@ struct TextWindow {
     int16_t cursorX = 0, cursorY = 0;
     // The row last used for text output (the scroll test looks at it).
     int16_t outputRow = 0;
+    // ESC [ s keeps the cursor here for ESC [ u; ESC [ 1 m makes colours bright.
+    int16_t savedCursorX = 0, savedCursorY = 0;
+    bool bright = false;
     bool active = false;  // the frame is shown after every redraw
 };
 
