@@ -60,7 +60,6 @@ void redrawScene(int16_t step) {
     RenderState& state = renderState();
     state.ripActive = true;
     resetRipDefaults();
-    state.viewport = wholeScreen();
     bgi::cleardevice();
     bool stepping = step != 0;
     // Drawing makes no table call (a fatal graphics error closes the table but

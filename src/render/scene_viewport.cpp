@@ -1,6 +1,7 @@
 #include "render/scene_viewport.h"
 
 #include "platform/graphics.h"
+#include "toolkit/pointer_waits.h"
 
 namespace render {
 
@@ -12,8 +13,14 @@ void setSceneViewport(const Rect16& r) {
     bgi::setviewport(r.left, r.top, r.right, r.bottom, 1);
     bgi::viewporttype taken;
     bgi::getviewsettings(&taken);
-    renderState().viewport = {static_cast<int16_t>(taken.left), static_cast<int16_t>(taken.top),
-                              static_cast<int16_t>(taken.right), static_cast<int16_t>(taken.bottom)};
+    recordSceneViewport({static_cast<int16_t>(taken.left), static_cast<int16_t>(taken.top),
+                         static_cast<int16_t>(taken.right), static_cast<int16_t>(taken.bottom)});
+}
+
+void recordSceneViewport(const Rect16& rectangle) {
+    renderState().viewport = rectangle;
+    // The tools' readout shows the points a command of the scene gives.
+    toolkit::setReadoutOrigin(rectangle.left, rectangle.top);
 }
 
 void useWholeScreen() {

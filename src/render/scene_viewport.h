@@ -14,6 +14,9 @@ Rect16 wholeScreen();
 // state what the BGI took: a rectangle it refuses leaves the old one in force.
 void setSceneViewport(const Rect16& rectangle);
 
+// Records the scene's viewport without applying it (the start of a redraw).
+void recordSceneViewport(const Rect16& rectangle);
+
 // The BGI viewport back to the whole screen; the scene's stays recorded.
 void useWholeScreen();
 

@@ -2,6 +2,7 @@
 // four handles are dragged until the right button accepts the curve.
 #include "platform/graphics.h"
 #include "render/bezier.h"
+#include "render/scene_viewport.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
@@ -84,7 +85,11 @@ void bezierTool() {
     editHandles(points);
     mouse.hide();
     toolkit::screen().restoreScreen();
-    drawCurve(points);
+    for (Point& p : points) p = scenePoint(p);
+    {
+        const render::InSceneViewport inScene;
+        drawCurve(points);
+    }
     appendCommand(scene::CommandKind::Bezier,
                {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
                 points[3].x, points[3].y, bezierSegments});

@@ -1,5 +1,6 @@
 // The flood-fill tool: one click fills up to the border colour.
 #include "platform/graphics.h"
+#include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -9,12 +10,16 @@
 namespace tools {
 
 void floodFillTool() {
-    Point p;
-    if (!takeFirstPoint(p)) return;
+    Point clicked;
+    if (!takeFirstPoint(clicked)) return;
     toolkit::mouse().hide();
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
-    bgi::floodfill(p.x, p.y, borderColor);
+    const Point p = scenePoint(clicked);
+    {
+        const render::InSceneViewport inScene;
+        bgi::floodfill(p.x, p.y, borderColor);
+    }
     appendCommand(scene::CommandKind::Fill, {p.x, p.y, borderColor});
 }
 

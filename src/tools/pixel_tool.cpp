@@ -2,6 +2,7 @@
 // when the tool started, until a right click.
 #include "platform/graphics.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -13,12 +14,16 @@ void pixelTool() {
     // The colour a redraw gives a Pixel command, which is the BGI colour once a
     // Color command has run; before that the two differ, and the redraw decides.
     const int colour = render::renderState().drawColor;
-    Point p;
-    while (takeFirstPoint(p)) {
+    Point clicked;
+    while (takeFirstPoint(clicked)) {
         toolkit::mouse().hide();
         // The readout panel goes with the saved screen; it is no part of the scene.
         toolkit::screen().restoreScreen();
-        bgi::putpixel(p.x, p.y, colour);
+        const Point p = scenePoint(clicked);
+        {
+            const render::InSceneViewport inScene;
+            bgi::putpixel(p.x, p.y, colour);
+        }
         appendCommand(scene::CommandKind::Pixel, {p.x, p.y});
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "scene/meganum.h"
 #include "toolkit/screen_objects.h"
@@ -50,16 +51,20 @@ std::vector<Point> clickVertices(Point first) {
 void drawAndStore(const std::vector<Point>& vertices, FillAnswer answer) {
     std::vector<int> corners;
     std::string text;
-    for (Point v : vertices) {
+    for (Point screen : vertices) {
+        const Point v = scenePoint(screen);
         corners.push_back(v.x);
         corners.push_back(v.y);
         text += scene::encodeMega2(static_cast<int16_t>(v.x)) + scene::encodeMega2(static_cast<int16_t>(v.y));
     }
     const int n = static_cast<int>(vertices.size());
-    if (answer == kFillYes) {
-        bgi::fillpoly(n, corners.data());
-    } else {
-        bgi::drawpoly(n, corners.data());
+    {
+        const render::InSceneViewport inScene;
+        if (answer == kFillYes) {
+            bgi::fillpoly(n, corners.data());
+        } else {
+            bgi::drawpoly(n, corners.data());
+        }
     }
     scene::current().longText = text;
     appendCommand(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});

@@ -7,11 +7,13 @@
 #include "platform/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "scene/meganum.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/pointer_tracking.h"
 
 namespace tools {
 
@@ -90,6 +92,7 @@ int nextCharacter() {
     }
 }
 
+// (x, y) is the line's place in the scene, relative to the scene's viewport.
 void storeLine(TextPlacement placement, int x, int y) {
     scene::CommandRecord& record = scene::current();
     const scene::CommandKind kind =
@@ -125,10 +128,14 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
         strip.putBack();
         bgi::outtextxy(x, y, text.c_str());
     }
-    storeLine(placement, x, y);
+    const Point at = scenePoint({x, y});
+    storeLine(placement, at.x, at.y);
     strip.putBack();
-    bgi::outtextxy(x, y, text.c_str());
-    render::renderState().textPos = {static_cast<int16_t>(x + textLength(text)), static_cast<int16_t>(y)};
+    {
+        const render::InSceneViewport inScene;
+        bgi::outtextxy(at.x, at.y, text.c_str());
+    }
+    render::renderState().textPos = {static_cast<int16_t>(at.x + textLength(text)), static_cast<int16_t>(at.y)};
     return true;
 }
 
@@ -137,8 +144,9 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
 // before it ended, so the next one starts there too.
 void moveToNextLine(TextPlacement placement, const TextLayout& layout, int& x, int& y) {
     if (placement == TextPlacement::AtTextPosition) {
-        x = render::renderState().textPos.x;
-        y = render::renderState().textPos.y;
+        const render::Point16 origin = render::sceneOrigin();
+        x = render::renderState().textPos.x + origin.x;
+        y = render::renderState().textPos.y + origin.y;
     } else if (layout.vertical) {
         x += layout.height;
     } else {
@@ -171,8 +179,9 @@ void textAtPoint() {
 }
 
 void textAtCurrentPosition() {
-    const render::Point16 at = render::renderState().textPos;
-    enterText(TextPlacement::AtTextPosition, at.x, at.y);
+    // The text position is the scene's; the line is typed on the screen.
+    const render::Point16 at = render::renderState().textPos, origin = render::sceneOrigin();
+    enterText(TextPlacement::AtTextPosition, at.x + origin.x, at.y + origin.y);
 }
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "render/drawing_state.h"
+#include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -94,8 +95,13 @@ void runShape(const TwoPointShape& shape) {
     Point first, last;
     if (!takePointsWithEditingLine(shape, first, last)) return;
     toolkit::screen().restoreScreen();
-    shape.draw(first, last);
-    appendCommand(shape.kind, shape.parameters(first, last));
+    // Drawn and stored in the scene's viewport, as a redraw draws it.
+    const Point a = scenePoint(first), b = scenePoint(last);
+    {
+        const render::InSceneViewport inScene;
+        shape.draw(a, b);
+    }
+    appendCommand(shape.kind, shape.parameters(a, b));
     toolkit::mouse().waitRelease();
 }
 
