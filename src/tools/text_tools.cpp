@@ -47,18 +47,20 @@ bool fits(int x, int y, const std::string& text, const TextLayout& layout) {
 // The screen under a line as it was when the line began, put back before every
 // change of the text is drawn. It runs from the line's start to the screen edge
 // and is twice the text height thick, so the descenders of the stroked fonts,
-// which hang below the text box, are taken away too.
+// which hang below the text box, are taken away too; a vertical line's strip
+// also reaches one text height left of x, where vertical 8 x 8 text stands.
 class Strip {
 public:
     Strip(int x, int y, const TextLayout& layout) : left_(x), top_(y) {
         const int maxX = bgi::getmaxx(), maxY = bgi::getmaxy();
         const int depth = 2 * layout.height + 2;
+        if (layout.vertical) left_ = std::max(x - layout.height, 0);
         const int right = layout.vertical ? std::min(x + depth, maxX) : maxX;
         const int bottom = layout.vertical ? maxY : std::min(y + depth, maxY);
-        if (x < 0 || y < 0 || x > right || y > bottom) return;
+        if (left_ < 0 || y < 0 || left_ > right || y > bottom) return;
         toolkit::Painter& painter = toolkit::painter();
-        image_ = painter.newImage(x, y, right, bottom);
-        painter.getImage(x, y, right, bottom, image_);
+        image_ = painter.newImage(left_, y, right, bottom);
+        painter.getImage(left_, y, right, bottom, image_);
     }
 
     // Without a strip (too big for one image, or off the screen) the saved
