@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 
 namespace app {
 

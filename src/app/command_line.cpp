@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/chr_files.h"
-#include "platform/settings.h"
+#include "platform/bgi/chr_files.h"
+#include "platform/dos/settings.h"
 
 namespace app {
 

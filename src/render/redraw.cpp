@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/key_codes.h"
-#include "platform/settings.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
+#include "platform/host/key_codes.h"
+#include "platform/dos/settings.h"
 #include "render/drawing_state.h"
 #include "render/executors.h"
 #include "render/render_state.h"
 #include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "toolkit/key_wait.h"
 
 namespace render {

@@ -1,6 +1,6 @@
 #include "render/scene_viewport.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "toolkit/pointer_waits.h"
 
 namespace render {

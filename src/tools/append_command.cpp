@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/command_record.h"
+#include "scene/store_command.h"
 #include "scene/meganum.h"
 
 namespace tools {

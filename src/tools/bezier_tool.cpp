@@ -1,6 +1,6 @@
 // The Bezier tool: the end points are placed with a straight preview, then the
 // four handles are dragged until the right button accepts the curve.
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/bezier.h"
 #include "render/scene_viewport.h"
 #include "toolkit/pointer_waits.h"

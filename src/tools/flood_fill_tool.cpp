@@ -1,5 +1,5 @@
 // The flood-fill tool: one click fills up to the border colour.
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"

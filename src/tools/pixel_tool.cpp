@@ -1,6 +1,6 @@
 // The pixel tool: one Pixel command per left click, all in the colour in force
 // when the tool started, until a right click.
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/render_state.h"
 #include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "scene/meganum.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "menu/menu_items.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "toolkit/scripted_polls.h"
 #include "toolkit/toolkit_fixture.h"
 

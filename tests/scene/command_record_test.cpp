@@ -1,4 +1,5 @@
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/table_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
