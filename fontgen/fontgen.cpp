@@ -299,8 +299,8 @@ struct PreferredSource {
     const char* characters;
 };
 constexpr PreferredSource kPreferredSources[] = {
-    {"CyrKoi-VGA8", "/CGKLMRabcdefghijklmnopqrsuvxy"},
-    {"Arabic-VGA8", "0123456789!\"#$%&'()*+,-.:;<=>?@[\\]^_`{|}~DISTWXtwz"},
+    {"CyrKoi-VGA8", "CGKLMRabcdefghijklmnopqrsuvxy"},
+    {"Arabic-VGA8", "0123456789!\"#$%&'()*+,-.:;<=>?@[\\]^_`{|}~DISTWXtz"},
 };
 
 struct DefaultFont {
@@ -340,7 +340,7 @@ DefaultFont buildDefaultFont(const fs::path& dir) {
     }
     for (int c = 1; c < 256; ++c) {
         for (const auto& r : small8) {
-            if (!r.lookup.exact[c]) continue;
+            if (done[c] || !r.lookup.exact[c]) continue;
             const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
             std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
             done[c] = true;
