@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/store_command.h"
+#include "render/executors.h"
+#include "render/scene_viewport.h"
 #include "scene/meganum.h"
+#include "scene/store_command.h"
 
 namespace tools {
 
@@ -18,6 +20,17 @@ void appendCommand(scene::CommandKind kind, std::span<const int> values) {
 
 void appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
     appendCommand(kind, std::span<const int>(values.begin(), values.size()));
+}
+
+void appendAndDraw(scene::CommandKind kind, std::span<const int> values) {
+    appendCommand(kind, values);
+    // In the scene's viewport, as a redraw draws it; the tools' points are the scene's.
+    const render::InSceneViewport inScene;
+    render::executorFor(kind)(scene::current());
+}
+
+void appendAndDraw(scene::CommandKind kind, std::initializer_list<int> values) {
+    appendAndDraw(kind, std::span<const int>(values.begin(), values.size()));
 }
 
 }  // namespace tools

@@ -2,7 +2,6 @@
 // four handles are dragged until the right button accepts the curve.
 #include "platform/bgi/graphics.h"
 #include "render/bezier.h"
-#include "render/scene_viewport.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
@@ -86,13 +85,9 @@ void bezierTool() {
     mouse.hide();
     toolkit::screen().restoreScreen();
     for (Point& p : points) p = scenePoint(p);
-    {
-        const render::InSceneViewport inScene;
-        drawCurve(points);
-    }
-    appendCommand(scene::CommandKind::Bezier,
-               {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
-                points[3].x, points[3].y, bezierSegments});
+    appendAndDraw(scene::CommandKind::Bezier,
+                  {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
+                   points[3].x, points[3].y, bezierSegments});
     mouse.waitRelease();
 }
 

@@ -1,6 +1,4 @@
 // The flood-fill tool: one click fills up to the border colour.
-#include "platform/bgi/graphics.h"
-#include "render/scene_viewport.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -16,11 +14,7 @@ void floodFillTool() {
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
     const Point p = scenePoint(clicked);
-    {
-        const render::InSceneViewport inScene;
-        bgi::floodfill(p.x, p.y, borderColor);
-    }
-    appendCommand(scene::CommandKind::Fill, {p.x, p.y, borderColor});
+    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColor});
 }
 
 }  // namespace tools
