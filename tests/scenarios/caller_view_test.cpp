@@ -87,13 +87,13 @@ TEST_F(CallerView, AuthoringMarksOnlyInTheEditorView) {
     ASSERT_TRUE(caller.ok());
     EXPECT_EQ(count(caller, kBlue, 10, 8, 328, 8), 0);
     EXPECT_EQ(count(caller, kRed, 100, 201, 200, 201), 0);
-    EXPECT_EQ(caller.at(150, 220), kLightGrey);  // the button's face is drawn all the same
+    EXPECT_EQ(caller.at(110, 230), kLightGrey);  // the button's face is drawn all the same
 
     const IndexedPng editor = render("caller_marks.rip", true);
     ASSERT_TRUE(editor.ok());
     EXPECT_GT(count(editor, kBlue, 10, 8, 328, 8), 100);
     EXPECT_GT(count(editor, kRed, 100, 201, 200, 201), 50);
-    EXPECT_EQ(editor.at(150, 220), kLightGrey);
+    EXPECT_EQ(editor.at(110, 230), kLightGrey);
 }
 
 TEST_F(CallerView, TextLinesActOnAnsiSequencesAndFormFeeds) {
