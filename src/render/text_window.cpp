@@ -21,7 +21,7 @@ bool anyCornerSet(const TextWindow& window) {
 
 }  // namespace
 
-void applyTextWindow(int16_t frameColor) {
+void applyTextWindow(int16_t frameColour) {
     TextWindow& window = textWindow();
     int c0 = window.firstColumn, r0 = window.firstRow;
     int c1 = window.lastColumn + 1, r1 = window.lastRow + 1;
@@ -42,13 +42,13 @@ void applyTextWindow(int16_t frameColor) {
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);
     // The frame is an authoring aid: a caller's view neither draws nor erases it.
-    if (frameColor >= 0 && renderState().authoringMarks) {
+    if (frameColour >= 0 && renderState().authoringMarks) {
         const OnWholeScreen screen;
-        bgi::setcolor(frameColor);
+        bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
     }
-    bgi::setcolor(renderState().drawColor);
+    bgi::setcolor(renderState().drawColour);
     bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 

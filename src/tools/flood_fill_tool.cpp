@@ -14,7 +14,7 @@ void floodFillTool() {
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
     const Point p = scenePoint(clicked);
-    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColor});
+    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColour});
 }
 
 }  // namespace tools
