@@ -12,6 +12,8 @@ const char* usageText() {
     return "usage:\n"
            "  quorva [FILE.RIP]                    the editor\n"
            "  quorva --render FILE.RIP OUT.png     load and redraw headless, write the screen (indexed PNG)\n"
+           "                                       as a caller's terminal shows it; with --editor-view as\n"
+           "                                       the editor shows it (text window frame, Mouse Area marker)\n"
            "  quorva --list FILE.RIP               print each record's description, one per line\n"
            "  quorva --convert IN.RIP OUT.RIP      load and save through the scene table\n"
            "  quorva --table IN.RIP DIR            load and leave QUORVA.DBF / QUORVA.DBT in DIR\n"
@@ -88,6 +90,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
             cl.fontPath = *v;
             continue;
         }
+        if (arg == "--editor-view") {
+            cl.editorView = true;
+            continue;
+        }
         if (arg == "--shot") {
             const std::string* v = needValue("a PNG file name");
             if (!v) return false;
@@ -127,6 +133,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
         *error = "--shot goes with --replay";
         return false;
     }
+    if (cl.editorView && cl.mode != Mode::Render) {
+        *error = "--editor-view goes with --render";
+        return false;
+    }
     *out = cl;
     return true;
 }
@@ -160,7 +170,7 @@ int runCommandLine(int argc, char** argv) {
             std::printf("Quorva %s\n", QUORVA_VERSION);
             return 0;
         case Mode::Render:
-            return runRender(cl.files[0], cl.files[1]);
+            return runRender(cl.files[0], cl.files[1], cl.editorView ? View::Editor : View::Caller);
         case Mode::List:
             return runList(cl.files[0]);
         case Mode::Convert:

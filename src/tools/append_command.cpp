@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/executors.h"
+#include "render/scene_viewport.h"
 #include "scene/meganum.h"
 #include "scene/store_command.h"
 
@@ -23,6 +24,8 @@ void appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
 
 void appendAndDraw(scene::CommandKind kind, std::span<const int> values) {
     appendCommand(kind, values);
+    // In the scene's viewport, as a redraw draws it; the tools' points are the scene's.
+    const render::InSceneViewport inScene;
     render::executorFor(kind)(scene::current());
 }
 

@@ -16,7 +16,8 @@ namespace tools {
 void appendCommand(scene::CommandKind kind, std::span<const int> values);
 void appendCommand(scene::CommandKind kind, std::initializer_list<int> values);
 
-// appendCommand, then the stored record drawn by the executor of its kind.
+// appendCommand, then the stored record drawn by the executor of its kind in the
+// scene's viewport (the values are the scene's points: see scenePoint).
 void appendAndDraw(scene::CommandKind kind, std::span<const int> values);
 void appendAndDraw(scene::CommandKind kind, std::initializer_list<int> values);
 
