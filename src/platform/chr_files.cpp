@@ -114,7 +114,10 @@ std::string writeChrFont(const StrokeFace& face) {
     if (strokes.size() > 0xFFFF || offsets.size() + widths.size() + strokes.size() + kFontHeaderSize > 0xFFFF) return {};
     std::string name = face.name;
     name.resize(4, ' ');
-    std::string out = std::string(kSignature) + "BGI Quorva stroked font " + name + "\x1A";
+    // The text ends at its first 0x1A, so the name it shows may hold none.
+    std::string shown = name;
+    std::replace(shown.begin(), shown.end(), '\x1A', '_');
+    std::string out = std::string(kSignature) + "BGI Quorva stroked font " + shown + "\x1A";
     putWord(out, kFileHeaderSize);
     out += name;
     putWord(out, unsigned(kFontHeaderSize + offsets.size() + widths.size() + strokes.size()));
