@@ -63,6 +63,11 @@ struct Field {
     bool rightAligned;  // numbers stand right-aligned
 };
 
+Field fieldAt(FieldSpec spec, size_t offset) {
+    const bool rightAligned = spec.type == 'N' || spec.type == 'F' || spec.type == 'M';
+    return Field{std::move(spec), offset, rightAligned};
+}
+
 class Table : public detail::OpenFile {
 public:
     Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {}
@@ -181,7 +186,8 @@ std::string headerBytes(const std::vector<FieldSpec>& fields, size_t recordLengt
     return header;
 }
 
-// Reads and checks the header; fills the table's layout.
+// Reads and checks the whole header; the table takes the layout in only when
+// all of it holds together, so a refused table is left as it was made.
 bool readLayout(Table* table, std::string* reason) {
     unsigned char h[kHeaderSize];
     if (!readAt(table->fd(), h, sizeof h, 0)) {
@@ -192,38 +198,45 @@ bool readLayout(Table* table, std::string* reason) {
         *reason = "not a dBASE III table (version byte " + std::to_string(h[0]) + ")";
         return false;
     }
-    table->count = le32(h + 4);
-    table->headerLength = le16(h + 8);
-    table->recordLength = le16(h + 10);
-    if (table->headerLength < kHeaderSize + kDescriptorSize + 1 || table->recordLength < 2) {
-        *reason = "damaged header";
+    const size_t headerLength = le16(h + 8);
+    const size_t recordLength = le16(h + 10);
+    if (headerLength < kHeaderSize + kDescriptorSize + 1) {
+        *reason = "the header length " + std::to_string(headerLength) + " is too short";
         return false;
     }
-    std::string descriptors(table->headerLength - kHeaderSize, '\0');
+    if (recordLength < 2) {
+        *reason = "the record length " + std::to_string(recordLength) + " is too short";
+        return false;
+    }
+    std::string descriptors(headerLength - kHeaderSize, '\0');
     if (!readAt(table->fd(), descriptors.data(), descriptors.size(), kHeaderSize)) {
         *reason = "cannot read the field descriptors: " + systemReason();
         return false;
     }
+    std::vector<Field> fields;
     size_t offset = 1;
     for (size_t at = 0; at + kDescriptorSize <= descriptors.size(); at += kDescriptorSize) {
         const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + at);
         if (d[0] == kFieldTerminator) break;
-        Field f;
-        f.spec.name.assign(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11));
-        f.spec.type = static_cast<char>(d[11]);
-        f.spec.width = d[16];
-        f.spec.decimals = d[17];
-        f.offset = offset;
-        f.rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
-        offset += f.spec.width;
-        table->fields.push_back(f);
+        FieldSpec spec{std::string(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11)),
+                       static_cast<char>(d[11]), d[16], d[17]};
+        fields.push_back(fieldAt(std::move(spec), offset));
+        offset += static_cast<size_t>(d[16]);
     }
-    if (table->fields.empty() || offset != table->recordLength) {
-        *reason = "field widths do not add up to the record length";
+    if (fields.empty()) {
+        *reason = "the header describes no field";
         return false;
     }
+    if (offset != recordLength) {
+        *reason = "the field widths add up to " + std::to_string(offset) + " bytes, not the record length " +
+                  std::to_string(recordLength);
+        return false;
+    }
+    table->fields = std::move(fields);
+    table->headerLength = headerLength;
+    table->recordLength = recordLength;
     table->clearBuffer();
-    table->records.reset(table->recordLength);
+    table->records.reset(recordLength);
     return true;
 }
 

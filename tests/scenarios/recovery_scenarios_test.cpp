@@ -62,6 +62,41 @@ TEST_F(Recovery, NoMovesTheTableAsideAndStartsEmpty) {
     EXPECT_EQ(empty.at(60, 20), 0);       // no bar: the scene is empty
 }
 
+// A table whose header does not hold together (a header length, a record
+// length or field widths out of step) is refused with its reason, kept aside,
+// and the editor starts empty instead of failing on every start.
+TEST_F(Recovery, DamagedTableIsKeptAsideWithTheReason) {
+    const struct {
+        const char* damage;
+        size_t at;
+        std::string bytes;
+    } kCases[] = {
+        {"header length zero", 8, std::string(2, '\0')},
+        {"record length one", 10, std::string("\x01\x00", 2)},
+        {"fcode one wider", 32 + 16, "\x03"},
+    };
+    leaveATable();
+    const std::string left = bytesOf(folder_.file("QUORVA.DBF"));
+    const std::string memo = bytesOf(folder_.file("QUORVA.DBT"));
+    for (const auto& c : kCases) {
+        std::string damaged = left;
+        damaged.replace(c.at, c.bytes.size(), c.bytes);
+        std::filesystem::remove(folder_.file("QUORVA.DBF.OLD"));
+        std::ofstream(folder_.file("QUORVA.DBF"), std::ios::binary) << damaged;
+        std::ofstream(folder_.file("QUORVA.DBT"), std::ios::binary) << memo;
+
+        ProgramResult run = replayOverLeftTable("recover_damaged.events");
+        EXPECT_EQ(run.exitCode, 3) << c.damage << ": " << run.err;
+        EXPECT_EQ(bytesOf(folder_.file("QUORVA.DBF.OLD")), damaged) << c.damage;
+        EXPECT_EQ(recordCount(), 0) << c.damage;
+        testing_support::IndexedPng message = shot("damaged.png"), empty = shot("empty.png");
+        ASSERT_TRUE(message.ok() && empty.ok()) << c.damage;
+        EXPECT_EQ(message.at(20, 164), 7) << c.damage;  // the message panel, two lines high
+        EXPECT_EQ(empty.at(20, 164), 0) << c.damage;
+        EXPECT_EQ(empty.at(60, 20), 0) << c.damage;  // no bar: the scene is empty
+    }
+}
+
 TEST_F(Recovery, NoQuestionWithoutALeftTable) {
     ProgramResult r = replay("recover_no.events", {"BOXES.RIP"});
     EXPECT_EQ(r.exitCode, 3) << r.err;
