@@ -103,6 +103,10 @@ public:
     // without them. A failed write drops them from memory too.
     bool flush() override {
         if (written == count) return true;
+        if (inMemory()) {
+            written = count;
+            return true;
+        }
         const off_t at = recordOffset(written + 1);
         static const char kEndMark = static_cast<char>(kEndOfFile);
         std::vector<iovec> parts;
@@ -283,20 +287,31 @@ Table* currentTable(int handle, const char* operation) {
 
 }  // namespace
 
-bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) {
-    const char* op = "create table";
+namespace {
+
+// The record length of a table of these fields; 0 (logged) when they make no table.
+size_t recordLengthOf(const std::string& path, const std::vector<FieldSpec>& fields, const char* op) {
     size_t recordLength = 1;
     for (const FieldSpec& f : fields) {
         if (f.name.empty() || f.name.size() > 10 || f.width < 1 || f.width > 255) {
             logError(op, path, "bad field descriptor \"" + f.name + "\"");
-            return false;
+            return 0;
         }
         recordLength += static_cast<size_t>(f.width);
     }
     if (fields.empty() || recordLength > kMaxRecordLength) {
         logError(op, path, "bad field list");
-        return false;
+        return 0;
     }
+    return recordLength;
+}
+
+}  // namespace
+
+bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) {
+    const char* op = "create table";
+    const size_t recordLength = recordLengthOf(path, fields, op);
+    if (recordLength == 0) return false;
     std::string bytes = headerBytes(fields, recordLength);
     bytes.push_back(static_cast<char>(kEndOfFile));
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -325,6 +340,35 @@ int openTable(const std::string& path) {
         return -1;
     }
     return detail::addOpenFile(std::move(table), op);
+}
+
+int createTableInMemory(const std::string& name, const std::vector<FieldSpec>& fields) {
+    const char* op = "create table";
+    const size_t recordLength = recordLengthOf(name, fields, op);
+    if (recordLength == 0) return -1;
+    auto table = std::make_unique<Table>(-1, name);
+    size_t offset = 1;
+    for (const FieldSpec& f : fields) {
+        table->fields.push_back(fieldAt(f, offset));
+        offset += static_cast<size_t>(f.width);
+    }
+    table->headerLength = kHeaderSize + kDescriptorSize * fields.size() + 1;
+    table->recordLength = recordLength;
+    table->clearBuffer();
+    table->records.reset(recordLength);
+    return detail::addOpenFile(std::move(table), op);
+}
+
+bool tableFileBytes(int handle, std::string* bytes) {
+    Table* table = currentTable(handle, "table file");
+    if (!table || !table->flushBeforeRead()) return false;
+    *bytes = headerBytes(tableFields(handle), table->recordLength);
+    fillDateAndCount(reinterpret_cast<unsigned char*>(bytes->data()) + 1, table->count);
+    std::vector<iovec> runs;
+    table->records.collectRuns(1, table->count, &runs);
+    for (const iovec& run : runs) bytes->append(static_cast<const char*>(run.iov_base), run.iov_len);
+    bytes->push_back(static_cast<char>(kEndOfFile));
+    return true;
 }
 
 bool deferAppends(int handle) {
@@ -599,6 +643,10 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
     if (!table) return false;
     if (mode == kWriteOverwrite) {
         if (!validRecord(table, *n, op) || !table->flush()) return false;
+        if (table->inMemory()) {
+            std::memcpy(table->records.at(*n), table->buffer.data(), table->recordLength);
+            return true;
+        }
         bool ok = writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) &&
                   table->writeDateAndCount(table->count);
         table->noteOwnWrite();
@@ -628,6 +676,10 @@ namespace {
 bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
+    if (table->inMemory()) {
+        *table->records.at(n) = flag;
+        return true;
+    }
     bool ok = writeAt(table->fd(), &flag, 1, table->recordOffset(n)) && table->writeDateAndCount(table->count);
     table->noteOwnWrite();
     if (!ok) {
@@ -642,6 +694,12 @@ bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
 // Makes the table hold these records: the new file is built beside the table
 // and renamed over it, so the table is whole at every moment.
 bool replaceRecords(Table* table, const std::string& records, uint32_t count, const char* op) {
+    if (table->inMemory()) {
+        table->records.assign(records);
+        table->count = table->written = count;
+        table->clearBuffer();
+        return true;
+    }
     std::string file(table->headerLength, '\0');
     if (!readAt(table->fd(), file.data(), file.size(), 0)) {
         logError(op, table->path(), "reading: " + systemReason());

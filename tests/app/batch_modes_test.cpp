@@ -97,7 +97,7 @@ TEST(BatchModes, OnlyTableNeedsRoomForTheTableFiles) {
 
     ProgramRun tabled = run(folder.path(), limited + quorva("--table many.rip tables"));
     EXPECT_EQ(tabled.exitCode, 1);
-    EXPECT_NE(tabled.err.find("many.rip"), std::string::npos) << tabled.err;
+    EXPECT_NE(tabled.err.find("QUORVA.DBF: File too large"), std::string::npos) << tabled.err;
     EXPECT_TRUE(fs::is_empty(folder.file("tables")));
 }
 

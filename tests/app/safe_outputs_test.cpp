@@ -50,33 +50,44 @@ bool isOneLineNaming(const std::string& err, const std::string& name) {
     return std::count(err.begin(), err.end(), '\n') == 1 && err.find(name) != std::string::npos;
 }
 
-TEST(SafeOutputs, LoadThatCannotMakeItsTableFailsWithTheReason) {
+// A batch run keeps its table in memory, texts included: a file size limit far
+// below what the table's files would take, or no temporary folder at all,
+// changes nothing. An output the limit cuts short is an error, and no part of
+// it is left.
+TEST(SafeOutputs, BatchOutputIsExactOrAnError) {
     TempFolder folder;
-    folder.write("scene.rip", sceneOfTexts(200));
+    std::string scene;
+    for (int i = 0; i < 200; ++i) scene += "!|THi\r\nLine " + std::to_string(i) + " of the text\r\n";
+    folder.write("scene.rip", scene);
     folder.write("notafolder", "");
-    // A file size limit makes every write of the private table's memo file past
-    // 1 KB fail, as a full temporary folder does (its records stay in memory,
-    // its texts go to the file); a file as TMPDIR leaves no place for it.
-    const std::string sizeLimit = "trap '' XFSZ; ulimit -f 2; ";
+    ShellRun unlimited = runShellLine(folder.path(), quorva("--convert scene.rip expected.rip"));
+    ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
+    ASSERT_EQ(runShellLine(folder.path(), quorva("--render scene.rip expected.png")).exitCode, 0);
+    const std::string listed = runShellLine(folder.path(), quorva("--list scene.rip")).out;
+
+    // 16 KB files: the script fits, the memo file of 200 texts (100 KB) would not.
+    const std::string roomy = "trap '' XFSZ; ulimit -f 32; ";
     const std::string noTemporary = "TMPDIR=notafolder ";
-    struct Case {
-        std::string prefix, args, reason;
-    } cases[] = {
-        {sizeLimit, "--render scene.rip out.png", "File too large"},
-        {sizeLimit, "--list scene.rip", "File too large"},
-        {sizeLimit, "--convert scene.rip out.rip", "File too large"},
-        {noTemporary, "--render scene.rip out.png", "notafolder"},
-        {noTemporary, "--table scene.rip .", "notafolder"},
-    };
-    for (const Case& c : cases) {
-        ShellRun r = runShellLine(folder.path(), c.prefix + quorva(c.args));
-        EXPECT_EQ(r.exitCode, 1) << c.args << ": " << r.err;
-        EXPECT_EQ(r.out, "") << c.args;
-        EXPECT_TRUE(isOneLineNaming(r.err, "scene.rip")) << c.args << ": " << r.err;
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_FALSE(fs::exists(folder.file("out.png"))) << c.args;
-        EXPECT_FALSE(fs::exists(folder.file("out.rip"))) << c.args;
+    for (const std::string& prefix : {roomy, noTemporary}) {
+        ShellRun converted = runShellLine(folder.path(), prefix + quorva("--convert scene.rip out.rip"));
+        EXPECT_EQ(converted.exitCode, 0) << prefix << converted.err;
+        EXPECT_EQ(readBytes(folder.file("out.rip")), readBytes(folder.file("expected.rip"))) << prefix;
+        ShellRun rendered = runShellLine(folder.path(), prefix + quorva("--render scene.rip out.png"));
+        EXPECT_EQ(rendered.exitCode, 0) << prefix << rendered.err;
+        EXPECT_EQ(readBytes(folder.file("out.png")), readBytes(folder.file("expected.png"))) << prefix;
+        ShellRun list = runShellLine(folder.path(), prefix + quorva("--list scene.rip"));
+        EXPECT_EQ(list.exitCode, 0) << prefix << list.err;
+        EXPECT_EQ(list.out, listed) << prefix;
     }
+
+    // 1 KB files: the converted script does not fit.
+    fs::remove(folder.file("out.rip"));
+    ShellRun cut = runShellLine(folder.path(), "trap '' XFSZ; ulimit -f 2; " + quorva("--convert scene.rip out.rip"));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(isOneLineNaming(cut.err, "out.rip")) << cut.err;
+    EXPECT_NE(cut.err.find("File too large"), std::string::npos) << cut.err;
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"expected.png", "expected.rip", "notafolder", "out.png", "scene.rip"}));
 }
 
 TEST(SafeOutputs, PlantedLinksAreReplacedNeverFollowed) {
@@ -190,30 +201,23 @@ TEST(SafeOutputs, FifoAsSettingsFileIsNoSettingsFile) {
     EXPECT_TRUE(fs::exists(folder.file("out.png")));
 }
 
-// The batch run's private folder is gone after each signal that ends it.
-TEST(SafeOutputs, EndingSignalsRemoveThePrivateFolder) {
+// A batch run needs no temporary folder: one killed in the middle of a load
+// leaves nothing there.
+TEST(SafeOutputs, KilledBatchRunLeavesNoTemporaries) {
     TempFolder folder;
-    folder.write("big.rip", sceneOfLines(200000));
+    folder.write("big.rip", sceneOfTexts(100000));
     fs::create_directory(folder.file("tmp"));
     const char* oldTmp = std::getenv("TMPDIR");
     const std::string keptTmp = oldTmp ? oldTmp : "";
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
-        testing_support::RunningProgram program(folder.path(), {QUORVA_BINARY, "--convert", "big.rip", "out.rip"});
-        if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
-        else ::unsetenv("TMPDIR");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (fs::is_empty(folder.file("tmp")) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_FALSE(fs::is_empty(folder.file("tmp"))) << "no private folder was made";
-        // Once the table is being filled, the signal comes mid-load.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        program.signal(signal);
-        testing_support::ProgramResult r = program.wait();
-        EXPECT_EQ(r.exitCode, -1) << "signal " << signal << " did not end the run";
-        EXPECT_TRUE(fs::is_empty(folder.file("tmp"))) << "signal " << signal;
-        EXPECT_FALSE(fs::exists(folder.file("out.rip")));
-    }
+    ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
+    testing_support::RunningProgram program(folder.path(), {QUORVA_BINARY, "--convert", "big.rip", "out.rip"});
+    if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    program.signal(SIGKILL);
+    testing_support::ProgramResult r = program.wait();
+    EXPECT_EQ(r.exitCode, -1) << "the run ended before the kill";
+    EXPECT_TRUE(fs::is_empty(folder.file("tmp")));
 }
 
 }  // namespace
