@@ -69,8 +69,9 @@ int runList(const std::string& ripPath) {
 }
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
+    if (std::string refusal = outputRefusal(inPath, outPath); !refusal.empty()) return failWith(outPath, refusal);
     PrivateTable table;
-    if (!loadScene(inPath, table)) return 1;
+    if (!loadScene(inPath)) return 1;
     std::string reason;
     if (rip::writeRipFile(dos::resolvePath(outPath), {}, &reason) == rip::FileWrite::Done) return 0;
     return failWith(outPath, reason);

@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -88,6 +92,68 @@ TEST(SafeOutputs, BatchOutputIsExactOrAnError) {
     EXPECT_NE(cut.err.find("File too large"), std::string::npos) << cut.err;
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"expected.png", "expected.rip", "notafolder", "out.png", "scene.rip"}));
+}
+
+// Outputs that are no regular files: a character device or a FIFO is written
+// in place and stays what it is; a folder, a socket or a block device is
+// refused; the input itself, under any name, is refused and kept.
+TEST(SafeOutputs, DevicesAndPipesAreWrittenInPlaceOthersRefused) {
+    TempFolder folder;
+    folder.write("scene.rip", "!|L00000A0A\r\n");
+    ASSERT_EQ(runShellLine(folder.path(), quorva("--render scene.rip expected.png")).exitCode, 0);
+    const std::string png = readBytes(folder.file("expected.png"));
+
+    ShellRun piped = runShellLine(folder.path(), quorva("--render scene.rip /dev/stdout") + " | cat");
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, png);
+
+    ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0600), 0);
+    ShellRun fifo = runShellLine(folder.path(), "{ timeout 60 cat pipe.png > got.png & timeout 60 " +
+                                                    quorva("--render scene.rip pipe.png") + "; wait; }");
+    EXPECT_EQ(fifo.exitCode, 0) << fifo.err;
+    EXPECT_EQ(readBytes(folder.file("got.png")), png);
+    EXPECT_TRUE(fs::is_fifo(folder.file("pipe.png")));
+
+    // Device nodes of our own, where the test may make them (root).
+    if (::mknod(folder.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        for (const char* args : {"--convert scene.rip null", "--render scene.rip null"}) {
+            ShellRun r = runShellLine(folder.path(), quorva(args));
+            EXPECT_EQ(r.exitCode, 0) << args << ": " << r.err;
+            EXPECT_TRUE(fs::is_character_file(fs::symlink_status(folder.file("null")))) << args;
+        }
+        ASSERT_EQ(::mknod(folder.file("disk").c_str(), S_IFBLK | 0600, makedev(7, 200)), 0);
+        ShellRun block = runShellLine(folder.path(), quorva("--convert scene.rip disk"));
+        EXPECT_EQ(block.exitCode, 1);
+        EXPECT_TRUE(isOneLineNaming(block.err, "block device")) << block.err;
+        EXPECT_TRUE(fs::is_block_file(fs::symlink_status(folder.file("disk"))));
+    }
+
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder.file("sock");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_directory(folder.file("dir"));
+    fs::create_hard_link(folder.file("scene.rip"), folder.file("same.rip"));
+    const struct {
+        const char* args;
+        const char* said;
+    } kRefused[] = {
+        {"--render scene.rip sock", "socket"},
+        {"--convert scene.rip dir", "Is a directory"},
+        {"--render scene.rip scene.rip", "input file itself"},
+        {"--convert scene.rip ./same.rip", "input file itself"},
+    };
+    for (const auto& c : kRefused) {
+        ShellRun r = runShellLine(folder.path(), quorva(c.args));
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_TRUE(isOneLineNaming(r.err, c.said)) << c.args << ": " << r.err;
+    }
+    ::close(socket);
+    EXPECT_TRUE(fs::is_socket(folder.file("sock")));
+    EXPECT_EQ(readBytes(folder.file("scene.rip")), "!|L00000A0A\r\n");
 }
 
 TEST(SafeOutputs, PlantedLinksAreReplacedNeverFollowed) {
