@@ -65,7 +65,7 @@ int runList(const std::string& ripPath) {
         std::string line = printable::escaped(trimmedDescription()) + '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return finishStandardOutput();
 }
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
