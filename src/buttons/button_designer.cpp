@@ -17,6 +17,7 @@
 #include "toolkit/painter.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 
 namespace buttons {
 
@@ -157,7 +158,7 @@ void designButtonStyle() {
     if (runButtonDesigner(DesignerMode::Design) != DesignerResult::Ok) return;
     scene::clearRecord();
     styleToRecord(render::currentButtonStyle, scene::current());
-    scene::storeCommand(K::ButtonStyle, scene::kAppend);
+    tools::storeNewCommand(K::ButtonStyle);
 }
 
 void buttonStyleDialog() {

@@ -14,4 +14,9 @@ namespace tools {
 void appendCommand(scene::CommandKind kind, std::span<const int> values);
 void appendCommand(scene::CommandKind kind, std::initializer_list<int> values);
 
+// Appends the current record as a command of this kind. When the table cannot
+// take it, says so in a message box and puts the screen back to what the
+// stored scene draws (the command shown would be lost); false then.
+bool storeNewCommand(scene::CommandKind kind);
+
 }  // namespace tools

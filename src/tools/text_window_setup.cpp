@@ -12,6 +12,7 @@
 #include "render/text_window.h"
 #include "scene/command_record.h"
 #include "scene/meganum.h"
+#include "tools/append_command.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -203,7 +204,7 @@ void storeTextWindow(const Choices& c) {
     record.parm[4] = mega2(held(kStopRow, limits.largestStopRow));
     record.parm[5] = std::to_string(c.wrap);
     record.parm[6] = std::to_string(c.sizeCode);
-    scene::storeCommand(scene::CommandKind::TextWindow, scene::kAppend);
+    storeNewCommand(scene::CommandKind::TextWindow);
 }
 
 }  // namespace
