@@ -1,13 +1,16 @@
 // Temporary-and-rename writes: see safe_write.h for the promises.
 #include "platform/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace safe_write {
 
@@ -134,6 +137,38 @@ std::string folderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+namespace {
+
+constexpr size_t kRandomPart = 6;  // mkstemp's XXXXXX
+
+// The target a temporary's name stands for ("." NAME "." XXXXXX, and ".old"
+// after it while a replaced target is kept); empty when it is no temporary.
+std::string_view targetOfTemporary(std::string_view name) {
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".old") name.remove_suffix(4);
+    if (name.size() < kRandomPart + 3 || name[0] != '.' || name[name.size() - kRandomPart - 1] != '.') return {};
+    for (char c : name.substr(name.size() - kRandomPart))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+    return name.substr(1, name.size() - kRandomPart - 2);
+}
+
+}  // namespace
+
+void removeLeftTemporaries(const std::string& folder, bool (*ownTarget)(std::string_view name), int quietSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view target = targetOfTemporary(entry->d_name);
+        if (target.empty() || !ownTarget(target)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::getuid() || now - st.st_mtime < quietSeconds)
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 ReplacementFile::~ReplacementFile() { discard(); }

@@ -110,4 +110,10 @@ bool commitTogether(const std::vector<ReplacementFile*>& files, WriteFailure* fa
 // The folder part of a path ("." for a bare name), where its temporary goes.
 std::string folderOf(const std::string& path);
 
+// Removes the temporaries a killed run left in `folder`: this user's regular
+// files named as the temporaries of targets `ownTarget` accepts (a hidden copy
+// of the target's name with a random suffix), untouched for `quietSeconds` so
+// that a run still writing one keeps it. Nothing is said about them.
+void removeLeftTemporaries(const std::string& folder, bool (*ownTarget)(std::string_view name), int quietSeconds);
+
 }  // namespace safe_write

@@ -2,10 +2,12 @@
 // folder offers it back instead of deleting it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "scenarios/editor_scenario.h"
 
@@ -95,6 +97,27 @@ TEST_F(Recovery, DamagedTableIsKeptAsideWithTheReason) {
         EXPECT_EQ(empty.at(20, 164), 0) << c.damage;
         EXPECT_EQ(empty.at(60, 20), 0) << c.damage;  // no bar: the scene is empty
     }
+}
+
+// The hidden temporaries killed runs left beside their targets go at the next
+// start in the folder; other hidden files, and temporaries a run may still be
+// writing, stay.
+TEST_F(Recovery, LeftTemporariesOfOwnFilesAreRemovedAtStart) {
+    const std::vector<std::string> left = {".OUT.RIP.a1B2c3", ".QUORVA.DBF.Xy9Z0q", ".shot.png.000000",
+                                           ".QUORVA.DBT.ab12CD.old"};
+    const std::vector<std::string> kept = {".notes.txt.a1B2c3", ".OUT.RIP.abc", ".OUT.RIP.a1B2c3d", ".fresh.RIP.a1B2c3"};
+    for (const std::string& name : left) std::ofstream(folder_.file(name)) << "half";
+    for (const std::string& name : kept) std::ofstream(folder_.file(name)) << "keep";
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : left) std::filesystem::last_write_time(folder_.file(name), anHourAgo);
+    for (const std::string& name : kept)
+        if (name != ".fresh.RIP.a1B2c3") std::filesystem::last_write_time(folder_.file(name), anHourAgo);
+
+    ProgramResult r = replay("exit_with_alt_x.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const std::string& name : left) EXPECT_FALSE(exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(exists(name)) << name;
 }
 
 TEST_F(Recovery, NoQuestionWithoutALeftTable) {
