@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "app/loading.h"
 #include "bench_scenes.h"
-#include "platform/ega_adapter.h"
-#include "platform/frame_composer.h"
-#include "platform/graphics.h"
-#include "platform/mouse_driver.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/host/frame_composer.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/mouse_driver.h"
 #include "render/redraw.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 

@@ -13,7 +13,7 @@
 #include "bench_scenes.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_save.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/journal.h"
 
 namespace {

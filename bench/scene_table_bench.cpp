@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 
 namespace {
 

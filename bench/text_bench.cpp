@@ -1,7 +1,7 @@
 // Text output speed: 1,000 outtextxy calls per font, on a full screen of text.
 #include <benchmark/benchmark.h>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/chr_files.h"
+#include "platform/bgi/chr_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bgi::fonts::StrokeFace face;

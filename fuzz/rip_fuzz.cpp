@@ -15,7 +15,7 @@
 #include "rip/rip_reader.h"
 #include "rip/rip_writer.h"
 #include "scene/command_kinds.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 
 namespace {
 

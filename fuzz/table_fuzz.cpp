@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dbase_table.h"
+#include "platform/dbase/dbase_table.h"
 #include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!scene::openTable()) return 0;
 
     int32_t loaded = 0;
-    scene::loadRecords([&](int32_t) { ++loaded; });
+    scene::loadRecords([&](int32_t, const scene::CommandRecord&) { ++loaded; });
     for (int32_t n = 1; n <= scene::recordCount(); ++n) scene::loadClearedRecord(n);
     // A change goes through the same layout: a record with a text appended,
     // the first one moved to the end and deleted, the table packed.

@@ -9,14 +9,15 @@
 #include "app/batch_support.h"
 #include "app/command_line.h"
 #include "app/loading.h"
-#include "platform/dbase_memo.h"
-#include "platform/dbase_table.h"
-#include "platform/dos_files.h"
-#include "platform/printable_text.h"
-#include "platform/table_error_log.h"
-#include "platform/safe_write.h"
+#include "platform/dbase/dbase_memo.h"
+#include "platform/dbase/dbase_table.h"
+#include "platform/dbase/table_error_log.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/printable_text.h"
+#include "platform/dos/safe_write.h"
 #include "rip/rip_save.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/table_lock.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/dos_files.h"
-#include "scene/command_record.h"
+#include "platform/dos/dos_files.h"
+#include "scene/scene_table.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/batch_support.h"
-#include "platform/chr_files.h"
-#include "platform/settings.h"
+#include "platform/bgi/chr_files.h"
+#include "platform/dos/settings.h"
 
 namespace app {
 

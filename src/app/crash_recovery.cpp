@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/loading.h"
-#include "platform/table_error_log.h"
+#include "platform/dbase/table_error_log.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
 #include "toolkit/screen_objects.h"

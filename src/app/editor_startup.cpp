@@ -12,13 +12,15 @@
 #include "app/main_loop.h"
 #include "buttons/button_designer.h"
 #include "lister/command_dialogs.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/record.h"
-#include "platform/replay.h"
-#include "platform/safe_write.h"
+#include "platform/bgi/graphics.h"
+#include "platform/dos/safe_write.h"
+#include "platform/host/host.h"
+#include "platform/host/input_recording.h"
+#include "platform/host/replay.h"
 #include "render/drawing_state.h"
-#include "scene/command_record.h"
+#include "scene/journal.h"
+#include "scene/scene_table.h"
+#include "scene/table_lock.h"
 #include "toolkit/screen_objects.h"
 #include "tools/tool_settings.h"
 
@@ -86,7 +88,7 @@ bool startHost(const CommandLine& cl, std::string* error) {
     host::Backend backend = cl.mode == Mode::Replay ? host::Backend::Headless : host::Backend::Window;
     if (!host::start(backend, options, error)) return false;
     if (cl.mode == Mode::Replay) return replay::start(cl.eventsPath, cl.shotPath, error);
-    if (cl.mode == Mode::Record) return record::start(cl.eventsPath, error);
+    if (cl.mode == Mode::Record) return input_recording::start(cl.eventsPath, error);
     return true;
 }
 
@@ -128,6 +130,7 @@ int runEditor(const CommandLine& cl) {
     tools::resetToolSettings();
     lister::setButtonStyleDialog(buttons::buttonStyleDialog);
     scene::startTableLibrary(kTableLibraryFiles);
+    scene::setTableChanges(&scene::journal::changes());  // every change can be undone
 
     if (offerRecovery() == Recovery::Recovered) {
         // The recovered scene stays; a file named on the command line would replace it.
@@ -142,7 +145,7 @@ int runEditor(const CommandLine& cl) {
     mouse.setReadout(-1);
     render::saveGraphicsState();
     int code = runMainLoop();
-    record::stop();
+    input_recording::stop();
     host::stop();
     return code;
 }

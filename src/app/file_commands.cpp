@@ -5,12 +5,13 @@
 
 #include "app/app_state.h"
 #include "app/save_dialogs.h"
-#include "platform/dos_files.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/table_lock.h"
 #include "scene/journal.h"
 #include "scene/scene_trailer.h"
 #include "toolkit/message_box.h"
@@ -25,7 +26,7 @@ bool exitWanted = false;
 bool exitRequested() { return exitWanted; }
 
 void newFile() {
-    scene::journal::recordWholeScene();  // New File can be undone
+    scene::announceWholeSceneReplacement();  // New File can be undone
     scene::closeTable();
     scene::deleteTable();
     scene::clearTrailer();

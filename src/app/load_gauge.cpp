@@ -1,7 +1,7 @@
 #include "app/load_gauge.h"
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 
 namespace app {
 

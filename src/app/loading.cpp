@@ -9,20 +9,19 @@
 
 #include "app/app_state.h"
 #include "app/load_gauge.h"
-#include "platform/dos_files.h"
-#include "platform/graphics.h"
-#include "platform/settings.h"
-#include "platform/table_error_log.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/graphics.h"
+#include "platform/dos/settings.h"
+#include "platform/dbase/table_error_log.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "rip/rip_reader.h"
-#include "scene/command_record.h"
-#include "scene/journal.h"
+#include "scene/scene_table.h"
 #include "scene/scene_trailer.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 
 namespace app {
 
@@ -54,7 +53,7 @@ std::optional<std::string> findRipFile(std::string& name) {
     const std::string folder = settings::ripFolder();
     name = upperCased(name);
     currentFileName = name;
-    if (toolkit::countText(".", name) == 0) currentFileName += ".RIP";
+    if (dos::countText(".", name) == 0) currentFileName += ".RIP";
     if (auto found = openableFile(currentFileName)) return found;
     currentFileName = upperCased(folder) + currentFileName;
     return openableFile(currentFileName);
@@ -186,7 +185,7 @@ void chooseAndLoadRip() {
     const std::optional<std::string> chosen = toolkit::pickFile(folder, "*.RIP", "Load File");
     toolkit::screen().restoreScreen();
     if (!chosen) return;
-    scene::journal::recordWholeScene();  // a load can be undone
+    scene::announceWholeSceneReplacement();  // a load can be undone
     scene::closeTable();
     scene::deleteTable();
     // The old scene's trailer must not follow a file that cannot be read after all.

@@ -1,7 +1,7 @@
 #include "app/save_dialogs.h"
 
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "rip/rip_save.h"
 #include "toolkit/screen_objects.h"
 

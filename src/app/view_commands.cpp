@@ -1,6 +1,6 @@
 #include "app/view_commands.h"
 
-#include "platform/zoom_view.h"
+#include "platform/host/zoom_view.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {

@@ -12,6 +12,7 @@
 #include "lister/table_changes.h"
 #include "render/executors.h"
 #include "scene/meganum.h"
+#include "scene/store_command.h"
 #include "toolkit/colour_chooser.h"
 #include "toolkit/mouse.h"
 #include "toolkit/painter.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "platform/safe_write.h"
+#include "platform/dos/safe_write.h"
 
 namespace buttons {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "buttons/design_file.h"
-#include "platform/dos_files.h"
-#include "platform/ega_adapter.h"
-#include "platform/settings.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/dos/settings.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/message_box.h"
 #include "toolkit/painter.h"
 #include "toolkit/screen_objects.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 
 namespace buttons {
 
@@ -33,7 +33,7 @@ std::optional<std::string> askDesignName() {
     p.editLine(12, 20, kPromptColour, kNameWidth, true, name);
     const size_t folderEnd = name.find_last_of("/\\");
     if (name.size() == (folderEnd == std::string::npos ? 0 : folderEnd + 1)) return std::nullopt;
-    if (toolkit::countText(".", name) == 0) name += ".BUT";
+    if (dos::countText(".", name) == 0) name += ".BUT";
     return name;
 }
 

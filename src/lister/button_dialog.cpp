@@ -7,7 +7,7 @@
 #include "lister/form_runner.h"
 #include "lister/lister_state.h"
 #include "render/button.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "tools/pointer_tracking.h"

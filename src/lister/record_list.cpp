@@ -8,8 +8,8 @@
 
 #include "lister/lister_state.h"
 #include "lister/table_changes.h"
-#include "platform/graphics.h"
-#include "scene/command_record.h"
+#include "platform/bgi/graphics.h"
+#include "scene/scene_table.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"

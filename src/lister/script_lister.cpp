@@ -4,11 +4,11 @@
 #include "lister/lister_state.h"
 #include "lister/record_list.h"
 #include "lister/table_changes.h"
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/journal.h"
 #include "toolkit/screen_objects.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "lister/lister_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "toolkit/message_box.h"
 
 namespace lister {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scene/command_kinds.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 
 namespace lister {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "menu/menu_items.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
+#include "platform/host/keyboard.h"
 #include "toolkit/image_block.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/screen_objects.h"

@@ -1,6 +1,6 @@
 #include "render/bezier.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 
 namespace render {
 

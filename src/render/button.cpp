@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "render/icons.h"
 #include "toolkit/painter.h"

@@ -1,6 +1,6 @@
 #include "render/drawing_state.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/render_state.h"
 
 namespace render {

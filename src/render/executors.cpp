@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/bezier.h"
 #include "render/button.h"
 #include "render/drawing_state.h"

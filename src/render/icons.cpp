@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/dos_files.h"
-#include "platform/graphics.h"
-#include "platform/settings.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/graphics.h"
+#include "platform/dos/settings.h"
 #include "render/executors.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"

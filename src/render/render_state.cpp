@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 
 namespace render {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/settings.h"
+#include "platform/bgi/graphics.h"
+#include "platform/dos/settings.h"
 #include "render/render_state.h"
 #include "toolkit/message_box.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 
 namespace render {
 
@@ -218,7 +218,7 @@ std::string withBbsName(const std::string& text) {
     const std::optional<std::string> name = settings::bbsName();
     if (!name) return text;
     std::string result = text;
-    toolkit::replaceFirstNoCase(result, "@BBS@", *name);
+    dos::replaceFirstNoCase(result, "@BBS@", *name);
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "render/text_window.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
 

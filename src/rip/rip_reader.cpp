@@ -5,9 +5,10 @@
 #include <array>
 #include <string>
 
-#include "platform/small_bytes.h"
+#include "platform/dos/small_bytes.h"
 #include "scene/command_kinds.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "scene/scene_trailer.h"
 
 namespace rip {

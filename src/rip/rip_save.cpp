@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "platform/dos_files.h"
-#include "platform/safe_write.h"
-#include "platform/settings.h"
-#include "platform/table_error_log.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/safe_write.h"
+#include "platform/dos/settings.h"
+#include "platform/dbase/table_error_log.h"
 #include "rip/rip_writer.h"
-#include "scene/command_record.h"
-#include "toolkit/strings.h"
+#include "scene/scene_table.h"
+#include "platform/dos/strings.h"
 
 namespace rip {
 
@@ -41,7 +41,7 @@ FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPat
 }
 
 std::string withRipExtension(const std::string& name) {
-    return toolkit::countText(".", name) == 0 ? name + ".RIP" : name;
+    return dos::countText(".", name) == 0 ? name + ".RIP" : name;
 }
 
 std::string backupNameOf(const std::string& name) {

@@ -10,7 +10,7 @@
 
 #include "rip/rip_reader.h"
 #include "scene/command_kinds.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/scene_trailer.h"
 
 namespace rip {

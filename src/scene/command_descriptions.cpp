@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/small_bytes.h"
+#include "platform/dos/small_bytes.h"
 #include "scene/meganum.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 
 namespace scene {
 
@@ -105,7 +105,7 @@ struct ShownFields {
     // A parameter shown as it stands, as a stored one is: parm1..parm15
     // without their trailing blanks and control characters, as storeCommand
     // trims them. (A number needs no trimming: those bytes count as 0 digits.)
-    std::string_view shownParm(int n) const { return n <= 15 ? toolkit::trimmedRight(parm(n)) : parm(n); }
+    std::string_view shownParm(int n) const { return n <= 15 ? dos::trimmedRight(parm(n)) : parm(n); }
 };
 
 void appendShown(DescriptionText& out, const ShownValue& v, const ShownFields& r) {

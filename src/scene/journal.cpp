@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dbase_memo.h"
-#include "platform/dbase_table.h"
-#include "platform/dos_files.h"
-#include "platform/safe_write.h"
-#include "scene/command_record.h"
+#include "platform/dbase/dbase_memo.h"
+#include "platform/dbase/dbase_table.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/safe_write.h"
+#include "scene/scene_table.h"
 #include "scene/scene_trailer.h"
 
 namespace scene::journal {
@@ -220,37 +220,43 @@ size_t undoSteps() { return journal().done.size(); }
 size_t redoSteps() { return journal().undone.size(); }
 size_t bytesHeld() { return journal().bytes; }
 
+namespace {
+
 bool recording() {
     const Journal& j = journal();
     return j.depth > 0 && !j.replaying && !j.open.wholeScene;
 }
 
-bool captureRecord(int32_t n, RecordImage& image) {
-    const int table = tableHandle();
-    uint32_t memo = 0;
-    if (n < 1 || !dbase::readRecord(table, static_cast<uint32_t>(n)) || !dbase::getRecordBuffer(table, &image.bytes))
-        return false;
-    image.memoText.clear();
-    if (dbase::getMemoNumber(table, kLparm, &memo) && memo > 0) dbase::memoGet(memoHandle(), memo, &image.memoText);
-    return true;
-}
+class Listener : public TableChanges {
+public:
+    bool listening() const override { return recording(); }
 
-void recordAppend(int32_t n) {
-    Change c{.kind = Change::Kind::Append, .n = n};
-    if (recording() && captureRecord(n, c.after)) add(std::move(c));
-}
+    void appended(int32_t n) override {
+        Change c{.kind = Change::Kind::Append, .n = n};
+        if (recording() && captureRecord(n, c.after)) add(std::move(c));
+    }
 
-void recordReplace(int32_t n, RecordImage before) {
-    Change c{.kind = Change::Kind::Replace, .n = n, .before = std::move(before)};
-    if (recording() && captureRecord(n, c.after)) add(std::move(c));
-}
+    void replaced(int32_t n, RecordImage before) override {
+        Change c{.kind = Change::Kind::Replace, .n = n, .before = std::move(before)};
+        if (recording() && captureRecord(n, c.after)) add(std::move(c));
+    }
 
-void recordDelete(int32_t n, RecordImage before) {
-    if (recording()) add({.kind = Change::Kind::Delete, .n = n, .before = std::move(before)});
-}
+    void deleted(int32_t n, RecordImage before) override {
+        if (recording()) add({.kind = Change::Kind::Delete, .n = n, .before = std::move(before)});
+    }
 
-void recordMove(int32_t from, int32_t to) {
-    if (recording()) add({.kind = Change::Kind::Move, .n = from, .to = to});
+    void moved(int32_t from, int32_t to) override {
+        if (recording()) add({.kind = Change::Kind::Move, .n = from, .to = to});
+    }
+
+    void replacingWholeScene() override { recordWholeScene(); }
+};
+
+}  // namespace
+
+TableChanges& changes() {
+    static Listener listener;
+    return listener;
 }
 
 void recordWholeScene() {

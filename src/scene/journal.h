@@ -1,15 +1,17 @@
 // The undo journal: every change to the scene table, grouped into the steps a
 // user takes, kept with what is needed to reverse it and to make it again.
 //
-// The table operations (storeCommand, deleteRecord, moveRecord) report their
-// changes here themselves, so every producer is covered; New File and loading
-// report the whole scene before they replace it. Changes are recorded only
-// while a step is open (the main loop opens one around each command).
+// The journal listens to the scene table (scene/table_changes.h): the table
+// operations and storeCommand report every change, so every producer is
+// covered; New File and loading announce the whole scene before they replace
+// it. Changes are recorded only while a step is open (the main loop opens one
+// around each command).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "scene/table_changes.h"
 
 namespace scene::journal {
 
@@ -31,22 +33,10 @@ size_t undoSteps();
 size_t redoSteps();
 size_t bytesHeld();
 
-// What a record held: its table bytes and its memo text.
-struct RecordImage {
-    std::string bytes;
-    std::string memoText;
-};
+// The journal as the scene table's change listener, for the app to install.
+TableChanges& changes();
 
-// Reports from the table operations.
-bool recording();
-void recordAppend(int32_t n);
-void recordReplace(int32_t n, RecordImage before);
-void recordDelete(int32_t n, RecordImage before);
-void recordMove(int32_t from, int32_t to);
 // Before New File or a load: the whole scene as it is now.
 void recordWholeScene();
-
-// The record as the table holds it now.
-bool captureRecord(int32_t n, RecordImage& image);
 
 }  // namespace scene::journal

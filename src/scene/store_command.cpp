@@ -1,15 +1,14 @@
-// storeCommand, and its append for a command read from a file: the ways a
-// command enters the scene table.
+#include "scene/store_command.h"
+
 #include <string>
 #include <utility>
 
-#include "platform/dbase_memo.h"
-#include "platform/dbase_table.h"
-#include "platform/table_error_log.h"
+#include "platform/dbase/dbase_memo.h"
+#include "platform/dbase/dbase_table.h"
+#include "platform/dbase/table_error_log.h"
 #include "scene/command_descriptions.h"
-#include "scene/command_record.h"
-#include "scene/journal.h"
-#include "toolkit/strings.h"
+#include "scene/scene_table.h"
+#include "platform/dos/strings.h"
 
 namespace scene {
 
@@ -58,9 +57,9 @@ bool replaceCells(const CommandCells& cells, std::string_view longText) {
 // The cells and the text into a new record (append) or into record
 // currentRecord (replace), journalled.
 int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
-    journal::RecordImage before;
-    const bool journalled =
-        journal::recording() && (mode == kAppend || journal::captureRecord(currentRecord(), before));
+    RecordImage before;
+    TableChanges* listener = tableListener();
+    const bool reported = listener && (mode == kAppend || captureRecord(currentRecord(), before));
     if (mode == kReplace) {
         if (!replaceCells(cells, longText)) return -1;
     } else {
@@ -71,9 +70,9 @@ int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
             return -1;
         currentRecord() = static_cast<int32_t>(number);
     }
-    if (journalled) {
-        if (mode == kAppend) journal::recordAppend(currentRecord());
-        else journal::recordReplace(currentRecord(), std::move(before));
+    if (reported) {
+        if (mode == kAppend) listener->appended(currentRecord());
+        else listener->replaced(currentRecord(), std::move(before));
     }
     return 1;
 }
@@ -87,7 +86,7 @@ int storeCommand(CommandKind kind, int mode) {
     CommandCells cells;
     cells.set(kFcode, r.fcode);
     for (int p = 1; p <= 16; ++p) cells.set(kParm1 + p - 1, r.parm[p]);
-    for (int p = 1; p <= 15; ++p) toolkit::trimRight(r.parm[p]);
+    for (int p = 1; p <= 15; ++p) dos::trimRight(r.parm[p]);
     describeCommandInto(r.descrip, kind, r);
     cells.set(kDescrip, r.descrip);
     return storeCells(cells, r.longText, mode);

@@ -2,6 +2,8 @@
 // deleted and made anew by every New File and load, so a lock on that file
 // would not outlive them, and a lock file of its own would be one more file to
 // leave behind after a crash. The kernel drops the lock when the process ends.
+#include "scene/table_lock.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -10,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 
 namespace scene {
 

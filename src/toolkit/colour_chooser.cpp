@@ -1,6 +1,6 @@
 #include "toolkit/colour_chooser.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"

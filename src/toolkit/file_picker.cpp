@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "platform/dos_files.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/graphics.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 
 namespace toolkit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 
 namespace toolkit {
 

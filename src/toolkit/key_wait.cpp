@@ -1,13 +1,10 @@
-// Waiting for keys, and the two console services of the string helpers (kept
-// apart from the strings so that code using only them does not pull in the
-// keyboard).
+// Waiting for keys while a scene is drawn or loaded, and the console bell.
 #include "toolkit/key_wait.h"
 
 #include <cstdio>
 
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
-#include "toolkit/strings.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 
 namespace toolkit {
 
@@ -20,12 +17,6 @@ bool answerWaitsAtOnce() { return atOnce; }
 
 uint16_t waitForKey() {
     if (atOnce) return keys::kEnter;
-    return static_cast<uint16_t>(bios::bioskey(0));
-}
-
-uint16_t waitKey() {
-    while (!bios::kbhit()) {
-    }
     return static_cast<uint16_t>(bios::bioskey(0));
 }
 

@@ -13,4 +13,7 @@ bool answerWaitsAtOnce();
 // bioskey(0); Enter at once when waits are answered at once.
 uint16_t waitForKey();
 
+// Writes one character to standard output (7 rings the bell).
+void beep(char ch);
+
 }  // namespace toolkit

@@ -1,7 +1,7 @@
 #include "toolkit/mouse.h"
 
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "toolkit/graphics_screen.h"
 
 namespace toolkit {

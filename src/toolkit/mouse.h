@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/mouse_driver.h"
+#include "platform/host/mouse_driver.h"
 
 namespace toolkit {
 

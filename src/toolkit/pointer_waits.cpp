@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "toolkit/screen_objects.h"
 
 namespace toolkit {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"

@@ -1,6 +1,6 @@
 #include "toolkit/small_panels.h"
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "toolkit/screen_objects.h"
 
 namespace toolkit {

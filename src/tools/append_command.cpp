@@ -3,20 +3,22 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/command_record.h"
+#include "render/executors.h"
 #include "render/redraw.h"
 #include "scene/meganum.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
 
 namespace tools {
 
-void appendCommand(scene::CommandKind kind, std::span<const int> values) {
+bool appendCommand(scene::CommandKind kind, std::span<const int> values) {
     scene::CommandRecord& record = scene::current();
     record.fcode = std::string(scene::kindRow(kind).code);
     int field = 1;
     for (int value : values) record.parm[field++] = scene::encodeMega2(static_cast<int16_t>(value));
-    storeNewCommand(kind);
+    return storeNewCommand(kind);
 }
 
 bool storeNewCommand(scene::CommandKind kind) {
@@ -29,8 +31,17 @@ bool storeNewCommand(scene::CommandKind kind) {
     return false;
 }
 
-void appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
-    appendCommand(kind, std::span<const int>(values.begin(), values.size()));
+bool appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
+    return appendCommand(kind, std::span<const int>(values.begin(), values.size()));
+}
+
+void appendAndDraw(scene::CommandKind kind, std::span<const int> values) {
+    // A command the table did not take is not drawn: the screen shows the scene.
+    if (appendCommand(kind, values)) render::executorFor(kind)(scene::current());
+}
+
+void appendAndDraw(scene::CommandKind kind, std::initializer_list<int> values) {
+    appendAndDraw(kind, std::span<const int>(values.begin(), values.size()));
 }
 
 }  // namespace tools

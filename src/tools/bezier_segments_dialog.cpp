@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 #include "tools/style_dialogs.h"

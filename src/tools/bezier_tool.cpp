@@ -1,6 +1,6 @@
 // The Bezier tool: the end points are placed with a straight preview, then the
 // four handles are dragged until the right button accepts the curve.
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/bezier.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -84,10 +84,9 @@ void bezierTool() {
     editHandles(points);
     mouse.hide();
     toolkit::screen().restoreScreen();
-    drawCurve(points);
-    appendCommand(scene::CommandKind::Bezier,
-               {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
-                points[3].x, points[3].y, bezierSegments});
+    appendAndDraw(scene::CommandKind::Bezier,
+                  {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
+                   points[3].x, points[3].y, bezierSegments});
     mouse.waitRelease();
 }
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/keyboard.h"
 #include "render/button.h"
 #include "render/drawing_state.h"
 #include "render/executors.h"
@@ -13,7 +13,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
-#include "toolkit/strings.h"
+#include "platform/dos/strings.h"
 #include "tools/append_command.h"
 #include "tools/icon_paste.h"
 #include "tools/pointer_tracking.h"
@@ -67,7 +67,7 @@ IconPlacement placeIconOutline(Point& first, Point& last, std::string& iconName)
     if (icon.state == ChosenIcon::State::Unreadable) return IconPlacement::NoIcon;
     if (icon.state == ChosenIcon::State::Broken) return IconPlacement::Cancelled;
     const std::string name = buttonIconName(*path);
-    if (toolkit::findText(kTextSeparator, name) != toolkit::kNotFound) {
+    if (dos::findText(kTextSeparator, name) != dos::kNotFound) {
         toolkit::messageBox("An icon name holding \"<>\" cannot be used!");
         return IconPlacement::Cancelled;
     }
@@ -108,8 +108,8 @@ void storeButton(Point first, Point last, int16_t hotKey, const std::string& tex
     record.longText = text;
     record.parm[6] = "0";
     record.parm[7] = "0";
-    if (last.x < first.x) toolkit::swapWords(first.x, last.x);
-    if (last.y < first.y) toolkit::swapWords(first.y, last.y);
+    if (last.x < first.x) dos::swapWords(first.x, last.x);
+    if (last.y < first.y) dos::swapWords(first.y, last.y);
     appendCommand(scene::CommandKind::Button, {first.x, first.y, last.x, last.y, hotKey});
 }
 

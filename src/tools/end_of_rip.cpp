@@ -1,6 +1,6 @@
 // End of RIP: stores the command that tells a terminal no more RIPscrip follows.
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/style_dialogs.h"

@@ -1,7 +1,7 @@
 // The fill pattern dialog: twelve swatches of the BGI patterns in the fill colour.
 #include <array>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <iterator>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
 #include "toolkit/screen_objects.h"

@@ -4,11 +4,11 @@
 #include <array>
 #include <iterator>
 
-#include "platform/dos_files.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
-#include "platform/settings.h"
+#include "platform/dos/dos_files.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
+#include "platform/dos/settings.h"
 #include "render/drawing_state.h"
 #include "render/icons.h"
 #include "render/render_state.h"

@@ -1,7 +1,7 @@
 #include "tools/pointer_tracking.h"
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 

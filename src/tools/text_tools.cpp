@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/store_command.h"
 #include "scene/meganum.h"
 #include "tools/append_command.h"
 #include "toolkit/image_buffer.h"

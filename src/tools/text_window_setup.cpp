@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
 #include "render/render_state.h"
 #include "render/text_window.h"
-#include "scene/command_record.h"
+#include "scene/store_command.h"
 #include "scene/meganum.h"
 #include "tools/append_command.h"
 #include "toolkit/pointer_waits.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/chr_files.h"
+#include "platform/bgi/chr_files.h"
 #include "support/shell_run.h"
 #include "support/temp_folder.h"
 

@@ -7,8 +7,8 @@
 #include "app/app_state.h"
 #include "app/load_gauge.h"
 #include "app/loading.h"
-#include "platform/graphics.h"
-#include "scene/command_record.h"
+#include "platform/bgi/graphics.h"
+#include "scene/scene_table.h"
 #include "support/scene_on_screen.h"
 #include "toolkit/key_wait.h"
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "rip/rip_fixture.h"
 #include "toolkit/screen_objects.h"
 

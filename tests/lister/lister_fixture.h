@@ -7,9 +7,10 @@
 
 #include "lister/command_dialogs.h"
 #include "lister/lister_state.h"
-#include "platform/key_table.h"
+#include "platform/host/key_table.h"
 #include "rip/rip_reader.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "support/temp_folder.h"
 #include "support/table_folder.h"
 #include "toolkit/scripted_polls.h"

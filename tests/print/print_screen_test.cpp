@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "print/print_screen.h"
 #include "render/drawing_state.h"
 #include "support/temp_folder.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 #include "render/bezier.h"
 
 namespace {

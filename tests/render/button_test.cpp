@@ -1,7 +1,7 @@
 // Buttons: face, chisel, recess, bevel, mouse area, label placement and hot key.
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/button.h"
 #include "render/drawing_state.h"
 #include "support/scene_on_screen.h"

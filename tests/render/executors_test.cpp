@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/render_state.h"
 #include "scene/command_kinds.h"
 #include "scene/meganum.h"

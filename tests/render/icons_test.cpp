@@ -6,9 +6,9 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "render/icons.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/scene_on_screen.h"
 
 namespace {

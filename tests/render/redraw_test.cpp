@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/keyboard.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/scene_on_screen.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // scrolling, and @BBS@ in Text XY.
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/keyboard.h"
 #include "render/render_state.h"
 #include "render/text_data.h"
 #include "support/scene_on_screen.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/dbase_table.h"
+#include "platform/dbase/dbase_table.h"
 #include "rip_fixture.h"
 
 namespace {

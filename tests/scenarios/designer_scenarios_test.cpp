@@ -7,8 +7,8 @@
 #include <string>
 
 #include "buttons/designer_files.h"
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 #include "scenarios/editor_scenario.h"
 #include "toolkit/screen_objects.h"
 

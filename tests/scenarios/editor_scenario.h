@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/indexed_png.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"

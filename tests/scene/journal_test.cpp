@@ -22,13 +22,17 @@ protected:
     void SetUp() override {
         SceneTableTest::SetUp();
         journal::clear();
+        scene::setTableChanges(&journal::changes());
         store(18, "L", {"00", "00", "HR", "9P"});
         store(15, "@", {"0A", "0K"}, "Hello");
         store(9, "c", {"0E"});
         store(45, "1U", {"0A", "0A", "2S", "2S", "00", "0", "0"}, "<>Files<>F");
         store(19, "R", {"0A", "0A", "1E", "1E"});
     }
-    void TearDown() override { journal::clear(); }
+    void TearDown() override {
+        journal::clear();
+        scene::setTableChanges(nullptr);
+    }
 
     // Every record as the lister would see it: fields, description and text, in order.
     static std::vector<std::string> scene() {

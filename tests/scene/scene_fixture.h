@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "support/table_folder.h"
 #include "support/temp_folder.h"
 

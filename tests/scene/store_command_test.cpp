@@ -2,9 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "platform/dbase_memo.h"
+#include "platform/dbase/dbase_memo.h"
 #include "scene/command_descriptions.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "scene_fixture.h"
 
 namespace {

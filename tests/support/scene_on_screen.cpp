@@ -1,11 +1,12 @@
 #include "support/scene_on_screen.h"
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
 #include "render/drawing_state.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "scene/meganum.h"
 #include "toolkit/screen_objects.h"
 

@@ -2,7 +2,7 @@
 // error log beside the table; everything is put back at the end.
 #pragma once
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/host.h"
-#include "platform/mouse_driver.h"
+#include "platform/host/host.h"
+#include "platform/host/mouse_driver.h"
 
 class ScriptedPolls {
 public:

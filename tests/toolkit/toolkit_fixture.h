@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/ega_adapter.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/bgi/ega_adapter.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/mouse_driver.h"
 #include "toolkit/screen_objects.h"
 
 class ToolkitTest : public ::testing::Test {

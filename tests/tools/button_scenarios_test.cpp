@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/bgi/graphics.h"
 #include "scene/meganum.h"
 #include "support/scene_on_screen.h"
 #include "tools/text_scenario.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/scene_on_screen.h"
 #include "toolkit/scripted_polls.h"
 #include "tools/tool_fixture.h"

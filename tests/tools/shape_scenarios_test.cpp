@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scenarios/editor_scenario.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/meganum.h"
 
 namespace {

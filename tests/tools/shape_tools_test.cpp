@@ -2,7 +2,7 @@
 // flood fill's border colour.
 #include <string>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/meganum.h"
 #include "toolkit/scripted_polls.h"
 #include "tools/tool_fixture.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/key_codes.h"
-#include "platform/key_table.h"
+#include "platform/host/host.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/key_table.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/table_folder.h"
 #include "toolkit/colour_chooser.h"
 #include "toolkit/scripted_polls.h"

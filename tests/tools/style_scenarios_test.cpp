@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scenarios/editor_scenario.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/key_codes.h"
+#include "platform/bgi/graphics.h"
+#include "platform/host/host.h"
+#include "platform/host/key_codes.h"
 #include "render/render_state.h"
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "scene/meganum.h"
 #include "support/table_folder.h"
 #include "toolkit/scripted_polls.h"

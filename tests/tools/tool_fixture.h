@@ -2,7 +2,7 @@
 // the readout off; the tools' settings are put back afterwards.
 #pragma once
 
-#include "scene/command_record.h"
+#include "scene/scene_table.h"
 #include "support/table_folder.h"
 #include "toolkit/scripted_polls.h"
 #include "toolkit/toolkit_fixture.h"
