@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/batch_support.h"
 #include "platform/bgi/chr_files.h"
 #include "platform/dos/settings.h"
 
@@ -147,7 +148,7 @@ int runFonts() {
         std::printf("%2d %-4s %-15s %s\n", font, bgi::fonts::fontFileName(font), bgi::fonts::fontDescription(font),
                     origin.builtIn ? "built in" : origin.path.c_str());
     }
-    return 0;
+    return finishStandardOutput();
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -158,6 +159,10 @@ int runCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "quorva: %s\n%s", error.c_str(), usageText());
         return 2;
     }
+    if (cl.fontPath) {
+        if (std::string refusal = bgi::fonts::fontFolderRefusal(*cl.fontPath); !refusal.empty())
+            return failWith(*cl.fontPath, refusal);
+    }
     if (cl.mode != Mode::Help && cl.mode != Mode::Version)
         bgi::fonts::useFontFolder(cl.fontPath.value_or(settings::fontFolder()));
     switch (cl.mode) {
@@ -165,10 +170,10 @@ int runCommandLine(int argc, char** argv) {
             return runFonts();
         case Mode::Help:
             std::fputs(usageText(), stdout);
-            return 0;
+            return finishStandardOutput();
         case Mode::Version:
             std::printf("Quorva %s\n", QUORVA_VERSION);
-            return 0;
+            return finishStandardOutput();
         case Mode::Render:
             return runRender(cl.files[0], cl.files[1], cl.editorView ? View::Editor : View::Caller);
         case Mode::List:

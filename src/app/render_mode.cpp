@@ -49,8 +49,8 @@ bool startGraphics(std::string* error) {
 }  // namespace
 
 int runRender(const std::string& ripPath, const std::string& pngPath, View view) {
+    if (std::string refusal = outputRefusal(ripPath, pngPath); !refusal.empty()) return failWith(pngPath, refusal);
     PrivateTable table;
-    if (!table.made()) return failWith(ripPath, table.failure());
 
     std::string error;
     if (!startGraphics(&error)) return failWith(ripPath, error);

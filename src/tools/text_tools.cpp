@@ -10,6 +10,7 @@
 #include "render/scene_viewport.h"
 #include "scene/meganum.h"
 #include "scene/store_command.h"
+#include "tools/append_command.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -104,7 +105,7 @@ void storeLine(TextPlacement placement, int x, int y) {
         record.parm[1] = scene::encodeMega2(static_cast<int16_t>(x));
         record.parm[2] = scene::encodeMega2(static_cast<int16_t>(y));
     }
-    scene::storeCommand(kind, scene::kAppend);
+    storeNewCommand(kind);
 }
 
 // Types one line into the record's text. True when Enter stored it, false when
