@@ -14,6 +14,7 @@
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/icon_paste.h"
+#include "tools/pointer_tracking.h"
 
 namespace tools {
 
@@ -145,7 +146,8 @@ void importText() {
     if (!clickedPoint(x, y)) return;
     // The text style is the scene's font only while the lines are placed.
     render::saveGraphicsState();
-    const size_t leftOver = placeLines(importedLines(bytes), x, y);
+    const Point at = scenePoint({x, y});
+    const size_t leftOver = placeLines(importedLines(bytes), at.x, at.y);
     render::restoreGraphicsState();
     if (leftOver > 0)
         toolkit::messageBox(std::to_string(leftOver) + (leftOver == 1 ? " line" : " lines") +

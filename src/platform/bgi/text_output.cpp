@@ -45,6 +45,8 @@ struct Box {
 Box placeBox(const TextSettings& s, int x, int y, int textWidth, int textHeight) {
     Box b{x, y, textWidth, textHeight};
     if (s.direction == VERT_DIR) b.width = textHeight, b.height = textWidth;
+    // Left-justified vertical 8 x 8 text stands to the left of its x.
+    if (s.direction == VERT_DIR && s.font == DEFAULT_FONT && s.horiz == LEFT_TEXT) b.left -= b.width;
     if (s.horiz == CENTER_TEXT) b.left -= b.width / 2;
     if (s.horiz == RIGHT_TEXT) b.left -= b.width;
     if (s.vert == CENTER_TEXT) b.top -= b.height / 2;
