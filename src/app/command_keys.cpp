@@ -31,11 +31,13 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1400, "Alt-T", "button designer", buttons::designButtonStyle},
     {0x1414, "Ctrl-T", "text tool", tools::textAtCurrentPosition},
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
+    {0x1500, "Alt-Y", "pie slice tool", tools::pieSliceTool},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
     {0x1970, "p", "polygon tool", tools::polygonTool},
+    {0x1E61, "a", "circular arc tool", tools::circularArcTool},
     {0x1F00, "Alt-S", "Bezier segments dialog", tools::bezierSegmentsDialog},
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
@@ -48,6 +50,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2D18, "Ctrl-X", "save, then exit", saveAndExit},
     {0x2D78, "x", "pixel tool", tools::pixelTool},
     {0x2E63, "c", "circle tool", tools::circleTool},
+    {0x2F00, "Alt-V", "elliptical arc tool", tools::ellipticalArcTool},
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
@@ -62,11 +65,12 @@ constexpr CommandKey kCommandKeys[] = {
     {0x4400, "F10", "redraw the scene", redrawRun},
     {0x4A2D, "keypad -", "zoom view: smaller factor", zoomOut},
     {0x4E2B, "keypad +", "zoom view: larger factor", zoomIn},
+    {0x5600, "Shift-F3", "elliptical pie slice tool", tools::ellipticalPieTool},
     {0x5C00, "Shift-F9", "redo the change last undone", redoChange},
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 43);
+static_assert(std::size(kCommandKeys) == 47);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr MenuItem kAdd[] = {
     {"Text @             T", true, 0x1474},
     {"Text               Ctl-T", true, 0x1414},
     {"Rectangle          R", true, 0x1372},
-    {"Circular Arc", false, 0x1E61},
+    {"Circular Arc       A", true, 0x1E61},
     {"Polygon            P", true, 0x1970},
     {"Filled Bar         B", true, 0x3062},
     {"Circle             C", true, 0x2E63},
@@ -39,22 +39,22 @@ constexpr MenuItem kAdd[] = {
     {"Flood Fill         F", true, 0x2166},
     {"Copy to Clipboard", false, 0x2267},
     {"Paste to Clipboard", false, 0x1769},
-    {"Zoom", true, 0x2C7A},
-    {"Magnify", true, 0x326D},
+    {"Zoom               Z", true, 0x2C7A},
+    {"Magnify            M", true, 0x326D},
     {"Mouse Field", false, 0x1675},
     {"Button             Alt-Q", true, 0x1000},
     {"Import Text", false, 0x1700},
     {"Bezier Curve       Alt-R", true, 0x1300},
-    {"Eliptical Arc", false, 0x2F00},
-    {"Pie Slice", false, 0x1500},
-    {"Eliptical Pie", false, 0x5600},  // a code no command has (not the shell's Alt-D)
+    {"Eliptical Arc      Alt-V", true, 0x2F00},
+    {"Pie Slice          Alt-Y", true, 0x1500},
+    {"Eliptical Pie      S-F3", true, 0x5600},  // Shift-F3 (not the shell's Alt-D)
     {"Move Region", false, 0x320D},
     {"Edit Region", false, 0x1205},
     {"No More Rip        Ctl-N", true, 0x310E},
 };
 
 constexpr MenuItem kOptions[] = {
-    {"Undo", true, 0x4300},
+    {"Undo                    F9", true, 0x4300},
     {"Redraw Scene            F10", true, 0x4400},
     {"Script Lister           Alt-O", true, 0x1800},
     {"Line Pattern Editor", false, 0x6200},
