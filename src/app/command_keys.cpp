@@ -9,6 +9,7 @@
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/button_tool.h"
+#include "tools/clipboard_tools.h"
 #include "tools/icon_paste.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
@@ -25,6 +26,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x0D2B, "+", "zoom view: larger factor", zoomIn},
     {0x1000, "Alt-Q", "place a button", tools::placeButton},
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
+    {0x1117, "Ctrl-W", "empty the clipboard", tools::destroyClipboard},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
@@ -33,6 +35,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1500, "Alt-Y", "pie slice tool", tools::pieSliceTool},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
+    {0x1769, "i", "paste from the clipboard", tools::pasteFromClipboard},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
     {0x186F, "o", "ellipse tool", tools::ellipseTool},
@@ -40,8 +43,10 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1E61, "a", "circular arc tool", tools::circularArcTool},
     {0x1F00, "Alt-S", "Bezier segments dialog", tools::bezierSegmentsDialog},
     {0x2000, "Alt-D", "Shell to DOS", shellToDos},
+    {0x2004, "Ctrl-D", "save the clipboard as an icon", tools::saveClipboard},
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
+    {0x2267, "g", "copy a region to the clipboard", tools::copyToClipboard},
     {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
     {0x266C, "l", "line tool", tools::lineTool},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
@@ -70,7 +75,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 47);
+static_assert(std::size(kCommandKeys) == 51);
 
 }  // namespace
 

@@ -37,8 +37,8 @@ constexpr MenuItem kAdd[] = {
     {"Circle             C", true, 0x2E63},
     {"Elipse             O", true, 0x186F},
     {"Flood Fill         F", true, 0x2166},
-    {"Copy to Clipboard", false, 0x2267},
-    {"Paste to Clipboard", false, 0x1769},
+    {"Copy to Clipboard  G", true, 0x2267},
+    {"Paste to Clipboard I", true, 0x1769},
     {"Zoom               Z", true, 0x2C7A},
     {"Magnify            M", true, 0x326D},
     {"Mouse Field", false, 0x1675},
@@ -60,8 +60,8 @@ constexpr MenuItem kOptions[] = {
     {"Line Pattern Editor", false, 0x6200},
     {"Draw Mode               Alt-W", true, 0x1100},
     {"Redraw Single Step      S-F10", true, 0x5D00},
-    {"Destroy Clipboard", false, 0x1117},
-    {"Save Clipboard", false, 0x2004},
+    {"Destroy Clipboard       Ctl-W", true, 0x1117},
+    {"Save Clipboard          Ctl-D", true, 0x2004},
     {"Bezier Curve Smoothness Alt-S", true, 0x1F00},
 };
 
