@@ -11,6 +11,7 @@
 #include "tools/button_tool.h"
 #include "tools/clipboard_tools.h"
 #include "tools/icon_paste.h"
+#include "tools/region_tools.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
 #include "tools/text_tools.h"
@@ -59,6 +60,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
+    {0x320D, "Ctrl-M", "move a region up or down", tools::moveRegion},
     {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
     {0x3D00, "F3", "save", saveFile},
@@ -75,7 +77,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 51);
+static_assert(std::size(kCommandKeys) == 52);
 
 }  // namespace
 

@@ -48,7 +48,7 @@ constexpr MenuItem kAdd[] = {
     {"Eliptical Arc      Alt-V", true, 0x2F00},
     {"Pie Slice          Alt-Y", true, 0x1500},
     {"Eliptical Pie      S-F3", true, 0x5600},  // Shift-F3 (not the shell's Alt-D)
-    {"Move Region", false, 0x320D},
+    {"Move Region        Ctl-M", true, 0x320D},
     {"Edit Region", false, 0x1205},
     {"No More Rip        Ctl-N", true, 0x310E},
 };
