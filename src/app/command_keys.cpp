@@ -6,11 +6,13 @@
 #include "app/loading.h"
 #include "app/view_commands.h"
 #include "buttons/button_designer.h"
+#include "lister/region_commands.h"
 #include "lister/script_lister.h"
 #include "print/print_screen.h"
 #include "tools/button_tool.h"
 #include "tools/clipboard_tools.h"
 #include "tools/icon_paste.h"
+#include "tools/mouse_fields.h"
 #include "tools/region_tools.h"
 #include "tools/shape_tools.h"
 #include "tools/style_dialogs.h"
@@ -29,6 +31,8 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1100, "Alt-W", "write mode dialog", tools::writeModeDialog},
     {0x1117, "Ctrl-W", "empty the clipboard", tools::destroyClipboard},
     {0x1177, "w", "text window setup", tools::textWindowSetup},
+    {0x1200, "Alt-E", "edit a mouse field", lister::editFields},
+    {0x1205, "Ctrl-E", "edit the commands that drew in a region", lister::editRegion},
     {0x1300, "Alt-R", "Bezier curve tool", tools::bezierTool},
     {0x1372, "r", "rectangle tool, outline", tools::rectangleTool},
     {0x1400, "Alt-T", "button designer", buttons::designButtonStyle},
@@ -36,6 +40,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x1474, "t", "text-at-a-point tool", tools::textAtPoint},
     {0x1500, "Alt-Y", "pie slice tool", tools::pieSliceTool},
     {0x1519, "Ctrl-Y", "redo the change last undone", redoChange},
+    {0x1675, "u", "mouse field tool", tools::mouseFieldTool},
     {0x1769, "i", "paste from the clipboard", tools::pasteFromClipboard},
     {0x1800, "Alt-O", "script lister", lister::runScriptLister},
     {0x180F, "Ctrl-O", "print screen", print::printScreen},
@@ -48,6 +53,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x2100, "Alt-F", "font setup dialog", tools::fontDialog},
     {0x2166, "f", "flood fill tool", tools::floodFillTool},
     {0x2267, "g", "copy a region to the clipboard", tools::copyToClipboard},
+    {0x2500, "Alt-K", "kill the mouse fields", tools::killFields},
     {0x260C, "Ctrl-L", "load and paste an icon", tools::pasteIcon},
     {0x266C, "l", "line tool", tools::lineTool},
     {0x2C1A, "Ctrl-Z", "undo the last change", undoChange},
@@ -60,6 +66,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x3062, "b", "rectangle tool, filled bar", tools::barTool},
     {0x3100, "Alt-N", "New File", newFile},
     {0x310E, "Ctrl-N", "end-RIP command", tools::endOfRip},
+    {0x3200, "Alt-M", "show the mouse fields", tools::showFields},
     {0x320D, "Ctrl-M", "move a region up or down", tools::moveRegion},
     {0x326D, "m", "loupe while the key is held", showLoupe},
     {0x3C00, "F2", "load a file through the file picker", chooseAndLoadRip},
@@ -77,7 +84,7 @@ constexpr CommandKey kCommandKeys[] = {
     {0x5D00, "Shift-F10", "redraw the scene one command per key", redrawStepwise},
 };
 
-static_assert(std::size(kCommandKeys) == 52);
+static_assert(std::size(kCommandKeys) == 57);
 
 }  // namespace
 

@@ -41,7 +41,7 @@ constexpr MenuItem kAdd[] = {
     {"Paste to Clipboard I", true, 0x1769},
     {"Zoom               Z", true, 0x2C7A},
     {"Magnify            M", true, 0x326D},
-    {"Mouse Field", false, 0x1675},
+    {"Mouse Field        U", true, 0x1675},
     {"Button             Alt-Q", true, 0x1000},
     {"Import Text", false, 0x1700},
     {"Bezier Curve       Alt-R", true, 0x1300},
@@ -49,7 +49,7 @@ constexpr MenuItem kAdd[] = {
     {"Pie Slice          Alt-Y", true, 0x1500},
     {"Eliptical Pie      S-F3", true, 0x5600},  // Shift-F3 (not the shell's Alt-D)
     {"Move Region        Ctl-M", true, 0x320D},
-    {"Edit Region", false, 0x1205},
+    {"Edit Region        Ctl-E", true, 0x1205},
     {"No More Rip        Ctl-N", true, 0x310E},
 };
 
@@ -80,9 +80,9 @@ constexpr MenuItem kFonts[] = {
 };
 
 constexpr MenuItem kMouse[] = {
-    {"Show Fields", false, 0x3200},
-    {"Edit Fields", false, 0x1200},
-    {"Kill Fields", false, 0x2500},
+    {"Show Fields     Alt-M", true, 0x3200},
+    {"Edit Fields     Alt-E", true, 0x1200},
+    {"Kill Fields     Alt-K", true, 0x2500},
     {"Button Designer Alt-T", true, 0x1400},
 };
 

@@ -11,6 +11,10 @@ namespace render {
 // (F10 then draws the rest without waiting).
 void redrawScene(int16_t step);
 
+// The whole scene drawn as step 0 draws it, with `afterRecord` run after each
+// record with its number.
+void redrawWatching(const std::function<void(int32_t)>& afterRecord);
+
 // Performs the command held in the current record (the redraw's dispatch).
 void executeCurrentRecord();
 

@@ -91,6 +91,7 @@ void runArc(const ArcShape& shape) {
     const auto span = [&](Point p) { drawSpan(shape, centre, size, start, angleOf(centre, p)); };
     if (!nextClick(startPoint, endPoint, span)) return;
     toolkit::screen().restoreScreen();
+    scene::clearRecord();  // no text or field of an earlier record goes with it
     appendCommand(shape.kind, parameters(shape, centre, size, start, angleOf(centre, endPoint)));
     render::executorFor(shape.kind)(scene::current());
     toolkit::mouse().waitRelease();
