@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "scene/command_record.h"
+
 namespace render {
 
 // step 0 draws the whole scene; any other value waits for a key before each record
@@ -15,8 +17,9 @@ void redrawScene(int16_t step);
 // record with its number.
 void redrawWatching(const std::function<void(int32_t)>& afterRecord);
 
-// Performs the command held in the current record (the redraw's dispatch).
-void executeCurrentRecord();
+// Performs the command of a record as the redraw does: its executor while RIP
+// is active, else its text shown as text data.
+void executeRecord(const scene::CommandRecord& record);
 
 // A graphics error during a redraw ends the program. The reporter prints the
 // message (it may add context, such as a batch mode's file name); the default

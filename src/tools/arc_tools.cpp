@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/bgi/graphics.h"
-#include "render/executors.h"
 #include "scene/command_record.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
@@ -92,8 +91,7 @@ void runArc(const ArcShape& shape) {
     if (!nextClick(startPoint, endPoint, span)) return;
     toolkit::screen().restoreScreen();
     scene::clearRecord();  // no text or field of an earlier record goes with it
-    appendCommand(shape.kind, parameters(shape, centre, size, start, angleOf(centre, endPoint)));
-    render::executorFor(shape.kind)(scene::current());
+    appendAndDraw(shape.kind, parameters(shape, centre, size, start, angleOf(centre, endPoint)));
     toolkit::mouse().waitRelease();
 }
 

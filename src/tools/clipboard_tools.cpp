@@ -11,7 +11,6 @@
 #include "platform/dos/safe_write.h"
 #include "platform/dos/settings.h"
 #include "render/drawing_state.h"
-#include "render/executors.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
 #include "toolkit/message_box.h"
@@ -38,8 +37,7 @@ int16_t pasteMode = bgi::COPY_PUT;
 void storeAndDraw(CommandKind kind, std::initializer_list<int> values, int reservedParm) {
     scene::clearRecord();
     scene::current().parm[reservedParm] = "0";
-    appendCommand(kind, values);
-    render::executorFor(kind)(scene::current());
+    appendAndDraw(kind, values);
 }
 
 int extentWord(int at) { return render::clipboardImage()[at] | render::clipboardImage()[at + 1] << 8; }

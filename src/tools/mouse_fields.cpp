@@ -6,7 +6,6 @@
 #include "platform/bgi/graphics.h"
 #include "render/button.h"
 #include "render/drawing_state.h"
-#include "render/executors.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
@@ -62,8 +61,7 @@ void storeMouseField(Point first, Point last, bool invert, bool clear, const std
 std::vector<MouseField> sceneFields() {
     std::vector<MouseField> fields;
     StyleSeen style;
-    scene::loadRecords([&](int32_t n) {
-        const scene::CommandRecord& r = scene::current();
+    scene::loadRecords([&](int32_t n, const scene::CommandRecord& r) {
         const std::optional<CommandKind> kind = scene::kindOfFcode(r.fcode);
         if (kind == CommandKind::ButtonStyle) {
             style = {static_cast<int32_t>(render::mega4(r, 4)), render::mega2(r, 1), render::mega2(r, 2)};

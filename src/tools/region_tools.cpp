@@ -1,7 +1,6 @@
 #include "tools/region_tools.h"
 
 #include "platform/bgi/graphics.h"
-#include "render/executors.h"
 #include "scene/command_record.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen_objects.h"
@@ -47,8 +46,7 @@ void moveRegion() {
     int destination = 0;
     if (!takeDestination(first, last, destination)) return;
     scene::clearRecord();
-    appendCommand(scene::CommandKind::CopyRegion, {first.x, first.y, last.x, last.y, 0, destination});
-    render::executorFor(scene::CommandKind::CopyRegion)(scene::current());
+    appendAndDraw(scene::CommandKind::CopyRegion, {first.x, first.y, last.x, last.y, 0, destination});
     toolkit::mouse().waitRelease();
 }
 
