@@ -28,6 +28,7 @@ void editFields() {
     toolkit::GraphicsScreen& screen = toolkit::screen();
     toolkit::Mouse& mouse = toolkit::mouse();
     const std::vector<tools::MouseField> fields = tools::sceneFields();
+    if (tools::reportNoFields(fields)) return;
     screen.saveScreen();
     tools::outlineFields(fields);
     mouse.waitRelease();

@@ -21,7 +21,10 @@ public:
     }
 
     // Whether any pixel differs from the kept rows; they are brought up to date.
+    // A record that drew nothing at all leaves the adapter's change count.
     bool changed() {
+        if (ega::changeCount() == seenChanges_) return false;
+        seenChanges_ = ega::changeCount();
         const uint8_t* page = ega::pagePixels(ega::activePage());
         bool differs = false;
         uint8_t* kept = kept_.data();
@@ -39,6 +42,7 @@ private:
     const CaptureArea area_;
     const size_t width_;
     std::vector<uint8_t> kept_;
+    uint64_t seenChanges_ = ega::changeCount() - 1;  // the cleared screen is compared once
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "render/render_state.h"
 #include "scene/command_record.h"
 #include "scene/scene_table.h"
+#include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
@@ -119,10 +120,17 @@ void mouseFieldTool() {
     storeMouseField(first, last, invert, clear, text);
 }
 
+bool reportNoFields(const std::vector<MouseField>& fields) {
+    if (!fields.empty()) return false;
+    toolkit::messageBox("The scene has no mouse fields.");
+    return true;
+}
+
 void showFields() {
     toolkit::GraphicsScreen& screen = toolkit::screen();
     toolkit::Mouse& mouse = toolkit::mouse();
     const std::vector<MouseField> fields = sceneFields();
+    if (reportNoFields(fields)) return;
     screen.saveScreen();
     outlineFields(fields);
     mouse.waitRelease();

@@ -31,6 +31,9 @@ int fieldAt(const std::vector<MouseField>& fields, Point p);
 
 void mouseFieldTool();  // u: a rectangle, the host text and two flags; stores 1M
 void showFields();      // Alt-M: the outlines until a key or a click
+
+// With no field in the scene, says so and returns true.
+bool reportNoFields(const std::vector<MouseField>& fields);
 void killFields();      // Alt-K: stores 1K
 
 }  // namespace tools

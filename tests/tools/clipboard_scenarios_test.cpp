@@ -57,8 +57,9 @@ TEST_F(ClipboardScenario, CopyThenPasteInEachModeAsF10Draws) {
         "B" + mega({100, 100, 400, 300}) + "|", kCopy,
         "1P" + mega({120, 120, 0}) + "0|", "1P" + mega({200, 120, 1}) + "0|", "1P" + mega({280, 120, 2}) + "0|",
         "1P" + mega({120, 200, 3}) + "0|", "1P" + mega({200, 200, 4}) + "0|"};
-    EXPECT_EQ(commands(), expected);
+    EXPECT_EQ(commands(), expected) << "the sixth paste is one undo step";
     expectSameShots("drawn.png", "redrawn.png");
+    expectSameShots("drawn.png", "undone.png");
     // Light green (10) over yellow (14): copied, XOR, OR, AND and NOT.
     const testing_support::IndexedPng drawn = shot("drawn.png");
     ASSERT_TRUE(drawn.ok());

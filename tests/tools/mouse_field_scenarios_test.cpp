@@ -56,14 +56,16 @@ TEST_F(MouseFieldScenario, FieldIsStoredShownEditedAndKilled) {
     EXPECT_GT(changedOnRow("drawn.png", "shown.png", 200, 300, 400), 20) << "the Mouse Area button";
     expectSameShots("drawn.png", "after-show.png");
     EXPECT_GT(changedOnRow("drawn.png", "field-dialog.png", 84, 130, 500), 0) << "the field's dialog";
-    expectSameShots("drawn.png", "killed.png");  // no field left to outline
+    EXPECT_GT(changedOnRow("drawn.png", "killed.png", 156, 200, 440), 0) << "no field left: a message";
+    expectSameShots("drawn.png", "after-kill.png");
     expectSameShots("edited.png", "redrawn.png");
 }
 
-TEST_F(MouseFieldScenario, RightClickWhileDraggingStoresNothing) {
+TEST_F(MouseFieldScenario, RightClickStoresNothingAndAFieldIsOneUndoStep) {
     run("mouse_field_cancel.events");
     EXPECT_TRUE(records_.empty());
     expectSameShots("before.png", "after.png");
+    expectSameShots("before.png", "undone.png");
 }
 
 }  // namespace
