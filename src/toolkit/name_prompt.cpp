@@ -18,7 +18,7 @@ std::optional<std::string> askNameToSave(const char* question, const std::string
     const size_t folderEnd = name.find_last_of("/\\");
     const size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
     if (name.size() == nameStart) return std::nullopt;
-    if (name.find('.', nameStart) == std::string::npos) name += extension;
+    if (name.find('.') == std::string::npos) name += extension;
     return name;
 }
 

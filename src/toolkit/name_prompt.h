@@ -10,7 +10,7 @@ namespace toolkit {
 // Draws the prompt over the screen (not saved; the caller restores it) and lets
 // the user edit `folder`. Nothing when no file name was given (an empty line,
 // or only the folder, as Esc leaves it); else the name, with `extension` (".BUT")
-// added when its last part has no dot.
+// added when it holds no dot at all (a dot anywhere is taken as the user's).
 std::optional<std::string> askNameToSave(const char* question, const std::string& folder, const char* extension);
 
 }  // namespace toolkit

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/bgi/graphics.h"
-#include "render/button.h"
+#include "render/button_style.h"
 #include "render/drawing_state.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
@@ -33,14 +33,8 @@ bool askYes(const char* question) {
     return toolkit::askQuestion({18, 19, 24, 59, 19, 24, question, 22, kYesNo}) == kYes;
 }
 
-// What the button style says about the buttons after it.
-struct StyleSeen {
-    int32_t flags = render::ButtonStyle{}.flags;
-    int width = 0, height = 0;
-};
-
 // A button's rectangle as the button executor draws it.
-MouseField buttonField(int32_t n, const scene::CommandRecord& r, const StyleSeen& style) {
+MouseField buttonField(int32_t n, const scene::CommandRecord& r, const render::ButtonStyle& style) {
     MouseField field{n, {render::mega2(r, 1), render::mega2(r, 2)}, {render::mega2(r, 3), render::mega2(r, 4)}};
     if (style.width != 0) field.last.x = field.first.x + style.width;
     if (style.height != 0) field.last.y = field.first.y + style.height;
@@ -61,11 +55,11 @@ void storeMouseField(Point first, Point last, bool invert, bool clear, const std
 
 std::vector<MouseField> sceneFields() {
     std::vector<MouseField> fields;
-    StyleSeen style;
+    render::ButtonStyle style;
     scene::loadRecords([&](int32_t n, const scene::CommandRecord& r) {
         const std::optional<CommandKind> kind = scene::kindOfFcode(r.fcode);
         if (kind == CommandKind::ButtonStyle) {
-            style = {static_cast<int32_t>(render::mega4(r, 4)), render::mega2(r, 1), render::mega2(r, 2)};
+            style = render::buttonStyleOf(r);
         } else if (kind == CommandKind::KillMouseFields) {
             fields.clear();
         } else if (kind == CommandKind::Mouse) {
