@@ -10,6 +10,7 @@
 #include "render/drawing_state.h"
 #include "render/executors.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
 #include "scene/scene_table.h"
@@ -77,6 +78,8 @@ void redrawRecords(bool stepping, const std::function<void(int32_t)>& afterRecor
             endWithGraphicsError(bgi::grapherrormsg(error), n);
         if (afterRecord) afterRecord(n);
     });
+    // The scene's viewport stays recorded for the tools; the editor draws on.
+    useWholeScreen();
     if (state.textWindow.active) applyTextWindow(1);
 }
 

@@ -91,7 +91,7 @@ void runArc(const ArcShape& shape) {
     if (!nextClick(startPoint, endPoint, span)) return;
     toolkit::screen().restoreScreen();
     scene::clearRecord();  // no text or field of an earlier record goes with it
-    appendAndDraw(shape.kind, parameters(shape, centre, size, start, angleOf(centre, endPoint)));
+    appendAndDraw(shape.kind, parameters(shape, scenePoint(centre), size, start, angleOf(centre, endPoint)));
     toolkit::mouse().waitRelease();
 }
 

@@ -9,6 +9,7 @@
 #include "render/button.h"
 #include "render/drawing_state.h"
 #include "render/executors.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pointer_waits.h"
@@ -137,7 +138,8 @@ void placeButton() {
             hotKey = pressedHotKey();
             text += kTextSeparator + typedHostText();
         }
-        storeButton(first, last, hotKey, text);
+        storeButton(scenePoint(first), scenePoint(last), hotKey, text);
+        const render::InSceneViewport inScene;
         render::executeButton(scene::current());
     }
     toolkit::mouse().waitRelease();

@@ -53,7 +53,8 @@ void placeClipboard() {
     toolkit::screen().restoreScreen();
     if (!ok) return;
     pasteMode = mode;
-    storeAndDraw(CommandKind::PutImage, {left, top, mode}, 4);
+    const Point at = scenePoint({left, top});
+    storeAndDraw(CommandKind::PutImage, {at.x, at.y, mode}, 4);
 }
 
 void report(std::string message) {
@@ -71,6 +72,8 @@ void copyToClipboard() {
         report("The region is too large for the clipboard!");
         return;
     }
+    first = scenePoint(first);
+    last = scenePoint(last);
     storeAndDraw(CommandKind::GetImage, {first.x, first.y, last.x, last.y}, 5);
 }
 

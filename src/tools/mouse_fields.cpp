@@ -8,6 +8,7 @@
 #include "render/drawing_state.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "scene/scene_table.h"
 #include "toolkit/message_box.h"
@@ -68,6 +69,12 @@ std::vector<MouseField> sceneFields() {
             fields.push_back(buttonField(n, r, style));
         }
     });
+    // Shown on the screen: the scene's points are relative to its viewport.
+    const render::Point16 origin = render::sceneOrigin();
+    for (MouseField& f : fields) {
+        f.first = {f.first.x + origin.x, f.first.y + origin.y};
+        f.last = {f.last.x + origin.x, f.last.y + origin.y};
+    }
     return fields;
 }
 
@@ -111,7 +118,7 @@ void mouseFieldTool() {
     const bool clear = askYes("Clear the screen when clicked?");
     screen.restoreScreen();
     toolkit::mouse().waitRelease();
-    storeMouseField(first, last, invert, clear, text);
+    storeMouseField(scenePoint(first), scenePoint(last), invert, clear, text);
 }
 
 bool reportNoFields(const std::vector<MouseField>& fields) {

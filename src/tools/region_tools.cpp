@@ -46,6 +46,9 @@ void moveRegion() {
     int destination = 0;
     if (!takeDestination(first, last, destination)) return;
     scene::clearRecord();
+    first = scenePoint(first);
+    last = scenePoint(last);
+    destination = scenePoint({first.x, destination}).y;
     appendAndDraw(scene::CommandKind::CopyRegion, {first.x, first.y, last.x, last.y, 0, destination});
     toolkit::mouse().waitRelease();
 }
