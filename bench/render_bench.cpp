@@ -14,6 +14,7 @@
 #include "platform/bgi/graphics.h"
 #include "platform/host/mouse_driver.h"
 #include "render/redraw.h"
+#include "render/region_search.h"
 #include "scene/scene_table.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
@@ -84,6 +85,24 @@ void BM_RedrawLargestScene(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(scene::recordCount());
 }
 BENCHMARK(BM_RedrawLargestScene)->Unit(benchmark::kMillisecond);
+
+// Edit Region's search (Ctrl-E): the redraw comparing the region after every
+// record. Arguments: the region's width and height from (0, 0); 640 x 350 is
+// the whole screen.
+void BM_EditRegionSearchLargestScene(benchmark::State& state) {
+    setup();
+    std::string name = corpus("JE-SURVI.RIP");
+    if (app::loadRipByName(name) == 0) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    size_t found = 0;
+    for (auto _ : state) found = render::recordsDrawingIn(0, 0, width - 1, height - 1).size();
+    state.counters["records"] = static_cast<double>(scene::recordCount());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_EditRegionSearchLargestScene)->Args({100, 100})->Args({640, 350})->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndDrawWholeCorpus(benchmark::State& state) {
     setup();

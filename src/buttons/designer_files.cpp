@@ -11,6 +11,7 @@
 #include "platform/dos/settings.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/message_box.h"
+#include "toolkit/name_prompt.h"
 #include "toolkit/painter.h"
 #include "toolkit/screen_objects.h"
 #include "platform/dos/strings.h"
@@ -19,23 +20,7 @@ namespace buttons {
 
 namespace {
 
-constexpr int kPromptColour = 1;
-constexpr int kNameWidth = 40;
 constexpr int kSavePage = 1;  // where the whole-screen save keeps the screen
-
-// The name typed at the prompt, or nothing when no file name was given (an
-// empty line, or only the folder, as Esc leaves it).
-std::optional<std::string> askDesignName() {
-    toolkit::Painter& p = toolkit::painter();
-    p.cellPanel(9, 15, 14, 65, {.bevel = true});
-    p.textAt(10, 31, kPromptColour, "Button name to save?");
-    std::string name = settings::buttonFolder();
-    p.editLine(12, 20, kPromptColour, kNameWidth, true, name);
-    const size_t folderEnd = name.find_last_of("/\\");
-    if (name.size() == (folderEnd == std::string::npos ? 0 : folderEnd + 1)) return std::nullopt;
-    if (dos::countText(".", name) == 0) name += ".BUT";
-    return name;
-}
 
 }  // namespace
 
@@ -61,7 +46,8 @@ const char* loadDesign(render::ButtonStyle& style) {
 }
 
 const char* saveDesign(const render::ButtonStyle& style) {
-    const std::optional<std::string> name = askDesignName();
+    const std::optional<std::string> name =
+        toolkit::askNameToSave("Button name to save?", settings::buttonFolder(), ".BUT");
     if (!name) return nullptr;
     std::string failure;
     if (!writeDesignFile(dos::resolvePath(dos::hostPathOf(*name)), designBytes(style), &failure))

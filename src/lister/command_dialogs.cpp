@@ -121,6 +121,14 @@ constexpr FieldSpec kTextWindow[] = {
     {"Wrap:", 5, {14, 46}, {14, 55}, 1, kRaw},
     {"Size:", 6, {17, 46}, {17, 55}, 1, kRaw},
 };
+constexpr FieldSpec kMouse[] = {
+    {"Start X:", 2, {11, 21}, {11, 31}, 3},
+    {"Start Y:", 3, {14, 21}, {14, 31}, 3},
+    {"Stop X:", 4, {17, 22}, {17, 31}, 3},
+    {"Stop Y:", 5, {11, 44}, {11, 55}, 3},
+    {"Invert:", 6, {14, 45}, {14, 55}, 1, kRaw},
+    {"Clear:", 7, {17, 46}, {17, 55}, 1, kRaw},
+};
 constexpr FieldSpec kWriteMode[] = {
     {"Mode:", 1, {11, 35}, {11, 41}, 1},
 };
@@ -179,7 +187,7 @@ constexpr CommandDialog kDialogs[] = {
     {K::LineStyle, "Line Style", 23, kLineStyle},
     {K::FillStyle, "Fill Style", 20, kFillStyle},
     {K::FillPattern, "Fill Pattern", 29, kFillPattern},
-    {K::Mouse, "Mouse", kNoFields},
+    {K::Mouse, "Mouse", 23, kMouse},
     {K::KillMouseFields, "Kill Mouse Fields", kNoFields},
     {K::BeginText, "Begin Text", kNoFields},
     {K::RegionText, "Region Text", kNoFields},
@@ -233,6 +241,8 @@ CustomDialog& buttonStyleDialog() {
 }  // namespace
 
 void setButtonStyleDialog(CustomDialog dialog) { buttonStyleDialog() = dialog; }
+
+std::string_view dialogTitle(K kind) { return kDialogs[scene::kindNumber(kind) - scene::kFirstKind].title; }
 
 void editCommand() {
     const std::optional<K> kind = scene::kindOfFcode(scene::current().fcode);

@@ -2,7 +2,14 @@
 // the current command record.
 #pragma once
 
+#include <string_view>
+
+#include "scene/command_kinds.h"
+
 namespace lister {
+
+// The title of a kind's dialog ("Line", "Pie Slice", ...).
+std::string_view dialogTitle(scene::CommandKind kind);
 
 // Opens the dialog that belongs to the current record's command; a record of
 // no known command opens nothing.

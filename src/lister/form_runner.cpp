@@ -171,7 +171,10 @@ FormResult runEditForm(EditForm& form) {
 }
 
 bool storeEditedRecord(scene::CommandKind kind, const FormResult& result) {
-    if (scene::storeCommand(kind, scene::kReplace) > 0) return true;
+    if (scene::storeCommand(kind, scene::kReplace) > 0) {
+        listerState().stored = true;
+        return true;
+    }
     const std::string reason = scene::lastTableError();
     if (result.end == FormEnd::Move) undoMove(result.movedFrom);
     if (result.end == FormEnd::Copy) deleteCurrentRecord();

@@ -12,6 +12,8 @@ struct ListerState {
     bool sceneChanged = false;
     // A table operation failed: the lister ends after the dialog.
     bool closing = false;
+    // The last dialog stored its record.
+    bool stored = false;
 };
 
 ListerState& listerState();

@@ -4,6 +4,7 @@
 #include <array>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lister/lister_state.h"
@@ -38,26 +39,36 @@ constexpr int kThumbTravel = 130;
 constexpr int kThumbLowest = 184;
 constexpr int kThumbHeight = 7;
 
-// The descriptions of every record; false when one could not be read.
-bool readDescriptions(std::vector<std::string>& lines) {
-    const int32_t count = scene::recordCount();
-    lines.reserve(static_cast<size_t>(count));
+// The descriptions of every record, or of the records numbered in `only`;
+// false when one could not be read.
+bool readDescriptions(std::vector<std::string>& lines, std::span<const int32_t> only = {}) {
+    std::vector<int32_t> every;
+    if (only.empty()) {
+        for (int32_t n = 1; n <= scene::recordCount(); ++n) every.push_back(n);
+        only = every;
+    }
+    lines.reserve(only.size());
     std::string descrip;
-    for (int32_t n = 1; n <= count; ++n) {
+    for (int32_t n : only) {
         if (!scene::readDescription(n, descrip)) return false;
         lines.push_back(descrip);
     }
     return true;
 }
 
+constexpr int32_t kInsertChosen = -2;
+
 class RecordList {
 public:
-    RecordList(const std::vector<std::string>& lines, int32_t start, EmptyLine emptyLine)
-        : lines_(lines),
+    RecordList(const std::vector<std::string>& lines, int32_t start, EmptyLine emptyLine,
+               std::string_view title = kTitle, bool offerInsert = false)
+        : title_(title),
+          offerInsert_(offerInsert),
+          lines_(lines),
           lineCount_(static_cast<int32_t>(lines.size()) + (emptyLine == EmptyLine::MeansEnd ? 1 : 0)),
           top_(start >= 0 && start < lineCount_ ? start : 0) {}
 
-    // The chosen line index, or -1.
+    // The chosen line index, -1 when closed, kInsertChosen for Insert.
     int32_t run() {
         drawFrame();
         drawMovingParts();
@@ -75,7 +86,7 @@ private:
         toolkit::Painter& p = toolkit::painter();
         p.panel(70, 25, 550, 245, {.bevel = true, .edge = true});
         p.panel(86, 35, 530, 211, {.groove = true});
-        p.textAt(5, 39 - static_cast<int>(sizeof kTitle - 1) / 2, bgi::BLUE, kTitle);
+        p.textAt(5, 39 - static_cast<int>(title_.size()) / 2, bgi::BLUE, std::string(title_));
 
         bgi::setcolor(bgi::WHITE);
         for (const bgi::Rect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
@@ -88,6 +99,7 @@ private:
         bgi::fillpoly(3, up);
         bgi::setfillstyle(fill.pattern, fill.color);
         close_ = toolkit::cellButton(29, 34, 42, 36, bgi::BLACK, "Close");
+        if (offerInsert_) insert_ = toolkit::cellButton(29, 21, 30, 23, bgi::BLACK, "Insert");
     }
 
     int thumbTop() const {
@@ -138,6 +150,9 @@ private:
             if (top_ + kVisibleLines < lineCount_) scrollTo(top_ + 1);
         } else if (toolkit::strictlyInside(close_, x, y)) {
             return true;
+        } else if (offerInsert_ && toolkit::strictlyInside(insert_, x, y)) {
+            chosen = kInsertChosen;
+            return true;
         } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, thumb, kBarRight, thumb + kThumbHeight), x, y)) {
             // the thumb itself does nothing
         } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, kTrackTop, kBarRight, thumb - 1), x, y)) {
@@ -156,14 +171,42 @@ private:
     }
 
     inline static const std::string kNoText;
+    const std::string_view title_;
+    const bool offerInsert_;
     const std::vector<std::string>& lines_;
     const int32_t lineCount_;  // lines that may be chosen
     int32_t top_;
     std::array<bgi::Rect, kVisibleLines> lineBoxes_{};
     bgi::Rect close_{};
+    bgi::Rect insert_{};
 };
 
 }  // namespace
+
+ListPick chooseListedRecord(int32_t start, std::span<const int32_t> only, bool offerInsert) {
+    ListerState& state = listerState();
+    state.listTop = -1;
+    std::vector<std::string> lines;
+    try {
+        if (!readDescriptions(lines, only)) {
+            reportTableError();
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        return {};  // behaves as closed
+    }
+    RecordList list(lines, start, EmptyLine::Ignored, kTitle, offerInsert);
+    const int32_t chosen = list.run();
+    if (chosen == -1) return {};
+    state.listTop = list.top();
+    if (chosen == kInsertChosen) return {ListPick::What::Insert};
+    return {ListPick::What::Record, only.empty() ? chosen + 1 : only[static_cast<size_t>(chosen)]};
+}
+
+int32_t chooseLine(const std::vector<std::string>& lines, const std::string& title) {
+    RecordList list(lines, 0, EmptyLine::Ignored, title);
+    return list.run();
+}
 
 int32_t chooseRecord(int32_t start, EmptyLine emptyLine) {
     ListerState& state = listerState();

@@ -33,37 +33,37 @@ constexpr MenuItem kAdd[] = {
     {"Text @             T", true, keys::kLetterT},
     {"Text               Ctl-T", true, keys::kCtrlT},
     {"Rectangle          R", true, keys::kLetterR},
-    {"Circular Arc", false, keys::kLetterA},
+    {"Circular Arc       A", true, keys::kLetterA},
     {"Polygon            P", true, keys::kLetterP},
     {"Filled Bar         B", true, keys::kLetterB},
     {"Circle             C", true, keys::kLetterC},
     {"Elipse             O", true, keys::kLetterO},
     {"Flood Fill         F", true, keys::kLetterF},
-    {"Copy to Clipboard", false, keys::kLetterG},
-    {"Paste to Clipboard", false, keys::kLetterI},
-    {"Zoom", true, keys::kLetterZ},
-    {"Magnify", true, keys::kLetterM},
-    {"Mouse Field", false, keys::kLetterU},
+    {"Copy to Clipboard  G", true, keys::kLetterG},
+    {"Paste to Clipboard I", true, keys::kLetterI},
+    {"Zoom               Z", true, keys::kLetterZ},
+    {"Magnify            M", true, keys::kLetterM},
+    {"Mouse Field        U", true, keys::kLetterU},
     {"Button             Alt-Q", true, keys::kAltQ},
     {"Import Text        Alt-I", true, keys::kAltI},
     {"Bezier Curve       Alt-R", true, keys::kAltR},
-    {"Eliptical Arc", false, keys::kAltV},
-    {"Pie Slice", false, keys::kAltY},
-    {"Eliptical Pie", false, keys::kShiftF3},  // a code no command has (not the shell's Alt-D)
-    {"Move Region", false, keys::kCtrlM},
-    {"Edit Region", false, keys::kCtrlE},
+    {"Eliptical Arc      Alt-V", true, keys::kAltV},
+    {"Pie Slice          Alt-Y", true, keys::kAltY},
+    {"Eliptical Pie      S-F3", true, keys::kShiftF3},  // not the shell's Alt-D
+    {"Move Region        Ctl-M", true, keys::kCtrlM},
+    {"Edit Region        Ctl-E", true, keys::kCtrlE},
     {"No More Rip        Ctl-N", true, keys::kCtrlN},
 };
 
 constexpr MenuItem kOptions[] = {
-    {"Undo", true, keys::kF9},
+    {"Undo                    F9", true, keys::kF9},
     {"Redraw Scene            F10", true, keys::kF10},
     {"Script Lister           Alt-O", true, keys::kAltO},
     {"Line Pattern Editor     Ctl-F5", true, keys::kCtrlF5},
     {"Draw Mode               Alt-W", true, keys::kAltW},
     {"Redraw Single Step      S-F10", true, keys::kShiftF10},
-    {"Destroy Clipboard", false, keys::kCtrlW},
-    {"Save Clipboard", false, keys::kCtrlD},
+    {"Destroy Clipboard       Ctl-W", true, keys::kCtrlW},
+    {"Save Clipboard          Ctl-D", true, keys::kCtrlD},
     {"Bezier Curve Smoothness Alt-S", true, keys::kAltS},
 };
 
@@ -82,9 +82,9 @@ constexpr MenuItem kFonts[] = {
 };
 
 constexpr MenuItem kMouse[] = {
-    {"Show Fields", false, keys::kAltM},
-    {"Edit Fields", false, keys::kAltE},
-    {"Kill Fields", false, keys::kAltK},
+    {"Show Fields     Alt-M", true, keys::kAltM},
+    {"Edit Fields     Alt-E", true, keys::kAltE},
+    {"Kill Fields     Alt-K", true, keys::kAltK},
     {"Button Designer Alt-T", true, keys::kAltT},
 };
 

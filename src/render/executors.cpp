@@ -169,6 +169,13 @@ void executePutImage(const CommandRecord& r) {
     bgi::putimage(mega2(r, 1), mega2(r, 2), clipboardImage(), mega2(r, 3), kClipboardImageBytes);
 }
 
+// The region copied up or down to the destination row; x stays. A region of
+// 64 KB or more is refused as getimage refuses it.
+void executeCopyRegion(const CommandRecord& r) {
+    const int16_t left = mega2(r, 1);
+    bgi::moveimage(left, mega2(r, 2), mega2(r, 3), mega2(r, 4), left, mega2(r, 6));
+}
+
 void executeEraseWindow(const CommandRecord&) { eraseWindow(); }
 void executeResetWindows(const CommandRecord&) { resetWindows(); }
 void executeTextData(const CommandRecord& r) { showTextData(r.longText); }
@@ -230,7 +237,7 @@ constexpr ExecutorRow kExecutors[scene::kKindCount] = {
     {CommandKind::Button, executeButton},
     {CommandKind::Define, drawNothing},
     {CommandKind::Query, drawNothing},
-    {CommandKind::CopyRegion, drawNothing},
+    {CommandKind::CopyRegion, executeCopyRegion},
     {CommandKind::ReadScene, drawNothing},
     {CommandKind::FileQuery, drawNothing},
     {CommandKind::EnterBlockMode, drawNothing},

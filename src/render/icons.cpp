@@ -95,10 +95,7 @@ void executeLoadIcon(const scene::CommandRecord& record) {
         drawIconNotFound(x, y, record.longText);
         return;
     }
-    if (toClipboard) {
-        const std::size_t bytes = std::min(image.size(), kClipboardImageBytes);
-        std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(bytes), clipboardImage());
-    }
+    if (toClipboard) putOnClipboard(image);
     bgi::putimage(x, y, image.data(), mode, image.size());
 }
 

@@ -53,14 +53,15 @@ void executeRecord(const scene::CommandRecord& record) {
         showTextData(record.longText);
 }
 
-void redrawScene(int16_t step) {
+namespace {
+
+void redrawRecords(bool stepping, const std::function<void(int32_t)>& afterRecord) {
     // Icons and buttons look up their folders; the settings are read once per redraw.
     settings::Hold heldSettings;
     RenderState& state = renderState();
     state.ripActive = true;
     resetRipDefaults();
     bgi::cleardevice();
-    bool stepping = step != 0;
     // Drawing makes no table call (a fatal graphics error closes the table but
     // ends the program), so the records are taken one after the other, the
     // table's checks made once.
@@ -75,10 +76,17 @@ void redrawScene(int16_t step) {
         const int error = bgi::graphresult();
         if (error != bgi::grOk && error != bgi::grError)
             endWithGraphicsError(bgi::grapherrormsg(error), n);
+        if (afterRecord) afterRecord(n);
     });
     // The scene's viewport stays recorded for the tools; the editor draws on.
     useWholeScreen();
     if (state.textWindow.active) applyTextWindow(1);
 }
+
+}  // namespace
+
+void redrawScene(int16_t step) { redrawRecords(step != 0, nullptr); }
+
+void redrawWatching(const std::function<void(int32_t)>& afterRecord) { redrawRecords(false, afterRecord); }
 
 }  // namespace render

@@ -13,6 +13,10 @@ namespace render {
 // (F10 then draws the rest without waiting).
 void redrawScene(int16_t step);
 
+// The whole scene drawn as step 0 draws it, with `afterRecord` run after each
+// record with its number.
+void redrawWatching(const std::function<void(int32_t)>& afterRecord);
+
 // Performs the command of a record as the redraw does: its executor while RIP
 // is active, else its text shown as text data.
 void executeRecord(const scene::CommandRecord& record);

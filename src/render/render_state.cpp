@@ -10,11 +10,25 @@ namespace render {
 namespace {
 RenderState state;
 uint8_t clipboard[kClipboardImageBytes];
+std::size_t clipboardHeld = 0;
 }  // namespace
 
 RenderState& renderState() { return state; }
 TextWindow& textWindow() { return state.textWindow; }
 uint8_t* clipboardImage() { return clipboard; }
+std::size_t clipboardBytes() { return clipboardHeld; }
+void emptyClipboard() { clipboardHeld = 0; }
+
+void putOnClipboard(std::span<const uint8_t> image) {
+    clipboardHeld = std::min(image.size(), kClipboardImageBytes);
+    std::copy_n(image.begin(), clipboardHeld, clipboard);
+}
+
+bool fitsClipboard(int left, int top, int right, int bottom) {
+    // imagesize gives 0xFFFF for an image of 64 KB or more, which getimage refuses.
+    const unsigned bytes = bgi::imagesize(left, top, right, bottom);
+    return bytes < 0xFFFF && bytes <= kClipboardImageBytes;
+}
 
 std::optional<CaptureArea> captureArea(int left, int top, int right, int bottom) {
     if (right < left || bottom < top) return std::nullopt;
@@ -28,6 +42,8 @@ bool captureToClipboard(int left, int top, int right, int bottom) {
     const std::optional<CaptureArea> area = captureArea(left, top, right, bottom);
     if (!area) return false;
     bgi::getimage(area->left, area->top, area->right, area->bottom, clipboard);
+    if (fitsClipboard(area->left, area->top, area->right, area->bottom))
+        clipboardHeld = bgi::imagesize(area->left, area->top, area->right, area->bottom);
     return true;
 }
 

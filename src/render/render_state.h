@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace render {
 
@@ -58,6 +59,16 @@ TextWindow& textWindow();
 // capture of any region (Get Image, an icon, a scroll strip) is ever refused or cut.
 constexpr std::size_t kClipboardImageBytes = 6 + 4 * ((640 + 7) / 8) * 350;
 uint8_t* clipboardImage();
+
+// How many bytes of the clipboard hold its image; 0 while it is empty (at start
+// and after emptyClipboard). Every way into the clipboard sets it.
+std::size_t clipboardBytes();
+void emptyClipboard();
+// Copies a whole image (an icon file's bytes) onto the clipboard, cut to its size.
+void putOnClipboard(std::span<const uint8_t> image);
+// Whether getimage of the rectangle, as given, fits the clipboard: an image
+// of 64 KB or more (about 640 x 205 pixels) is refused by getimage itself.
+bool fitsClipboard(int left, int top, int right, int bottom);
 
 // The part of a rectangle that a capture takes: cut to the screen; none when the
 // corners are the wrong way round or the rectangle lies wholly off the screen.

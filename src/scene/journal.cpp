@@ -173,6 +173,8 @@ public:
 
 void beginStep() { ++journal().depth; }
 
+void dropOpenChanges() { journal().open = Step{}; }
+
 void endStep() {
     Journal& j = journal();
     if (j.depth == 0 || --j.depth > 0) return;

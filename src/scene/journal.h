@@ -22,6 +22,9 @@ constexpr size_t kMaxBytes = 64u << 20;
 void beginStep();
 // Closes the open step; a step without changes is dropped.
 void endStep();
+// Forgets the changes of the open step, which must have left the scene as it
+// found it (a record appended and deleted again), so no empty step is kept.
+void dropOpenChanges();
 // Forgets every step (a scene the user cannot go back from, as at start-up).
 void clear();
 

@@ -118,6 +118,8 @@ void storeButton(Point first, Point last, int16_t hotKey, const std::string& tex
 
 }  // namespace
 
+std::string typedHostText() { return typedText({10, 16, "Enter text to be sent for this button (^M=Enter)"}); }
+
 std::string buttonIconName(const std::string& path) {
     const std::string name = fileNameOf(path);
     return name.substr(0, name.rfind('.'));
@@ -137,7 +139,7 @@ void placeButton() {
         int16_t hotKey = 0;
         if (render::currentButtonStyle.flags & render::kMouseArea) {
             hotKey = pressedHotKey();
-            text += kTextSeparator + typedText({10, 16, "Enter text to be sent for this button (^M=Enter)"});
+            text += kTextSeparator + typedHostText();
         }
         storeButton(scenePoint(first), scenePoint(last), hotKey, text);
         const render::InSceneViewport inScene;

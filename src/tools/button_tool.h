@@ -13,4 +13,8 @@ std::string buttonIconName(const std::string& path);
 
 void placeButton();
 
+// The prompt for the text a mouse area sends to the host (^M for Enter), over
+// the screen, which is restored afterwards; Escape leaves it empty.
+std::string typedHostText();
+
 }  // namespace tools

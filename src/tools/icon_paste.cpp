@@ -56,22 +56,30 @@ void drawChoice(const PasteChoice& choice, bool selected) {
     toolkit::selectionBox(choice.box.x0, choice.box.y0, choice.box.x1, choice.box.y1, selected ? bgi::BLUE : 0);
 }
 
-void drawChoices(const IconPasteChoices& choices) {
-    for (bool yes : {true, false}) drawChoice(kClipboardChoices[yes], choices.toClipboard == yes);
+// Which parts of the dialog are shown: the icon tool asks both questions, the
+// clipboard paste only for the mode.
+enum class Questions { ClipboardAndMode, ModeOnly };
+
+void drawChoices(const IconPasteChoices& choices, Questions questions) {
+    if (questions == Questions::ClipboardAndMode)
+        for (bool yes : {true, false}) drawChoice(kClipboardChoices[yes], choices.toClipboard == yes);
     for (int mode = 0; mode < static_cast<int>(std::size(kModeChoices)); ++mode)
         drawChoice(kModeChoices[mode], choices.mode == mode);
 }
 
-// Draws the dialog and returns where each click counts.
-std::array<bgi::Rect, kClickCount> drawPasteDialog(const IconPasteChoices& choices) {
+// Draws the dialog and returns where each click counts (nowhere for a question
+// not shown).
+std::array<bgi::Rect, kClickCount> drawPasteDialog(const IconPasteChoices& choices, Questions questions) {
     toolkit::Painter& p = toolkit::painter();
     p.cellPanel(8, 25, 38, 55, {.bevel = true});
-    p.textAt(10, 29, bgi::WHITE, "Put Icon on Clipboard?");
+    std::array<bgi::Rect, kClickCount> clicks{};
+    if (questions == Questions::ClipboardAndMode) {
+        p.textAt(10, 29, bgi::WHITE, "Put Icon on Clipboard?");
+        clicks[kYes] = kClipboardChoices[1].box;
+        clicks[kNo] = kClipboardChoices[0].box;
+    }
     p.textAt(17, 33, bgi::WHITE, "Pasting Mode?");
-    drawChoices(choices);
-    std::array<bgi::Rect, kClickCount> clicks;
-    clicks[kYes] = kClipboardChoices[1].box;
-    clicks[kNo] = kClipboardChoices[0].box;
+    drawChoices(choices, questions);
     for (int mode = 0; mode < static_cast<int>(std::size(kModeChoices)); ++mode)
         clicks[kFirstMode + mode] = kModeChoices[mode].box;
     clicks[kOk] = toolkit::cellButton(36, 29, 34, 31, bgi::BLACK, "Ok");
@@ -81,9 +89,9 @@ std::array<bgi::Rect, kClickCount> drawPasteDialog(const IconPasteChoices& choic
 
 // The clipboard and mode choices, changed in place until Ok (true) or Cancel or
 // a right click (false; the choices made so far are kept all the same).
-bool askPasteChoices(IconPasteChoices& choices) {
+bool askPasteChoices(IconPasteChoices& choices, Questions questions) {
     toolkit::Mouse& mouse = toolkit::mouse();
-    const auto clicks = drawPasteDialog(choices);
+    const auto clicks = drawPasteDialog(choices, questions);
     for (;;) {
         mouse.waitRelease();
         const int clicked = waitForChoice(clicks);
@@ -94,7 +102,7 @@ bool askPasteChoices(IconPasteChoices& choices) {
             choices.toClipboard = clicked == kYes;
         else
             choices.mode = static_cast<int16_t>(clicked - kFirstMode);
-        drawChoices(choices);
+        drawChoices(choices, questions);
     }
 }
 
@@ -103,11 +111,6 @@ void iconReadout(Point corner) {
     IconPasteChoices& choices = iconPasteChoices;
     if (bios::kbhit() && bios::bioskey(0) == keys::kSpace) choices.readout = !choices.readout;
     if (choices.readout) toolkit::drawReadout(corner.x, corner.y);
-}
-
-void putOnClipboard(const std::vector<uint8_t>& image) {
-    const std::size_t bytes = std::min(image.size(), render::kClipboardImageBytes);
-    std::copy_n(image.begin(), bytes, render::clipboardImage());
 }
 
 void storeLoadIcon(Point corner, const IconPasteChoices& choices, const std::string& path) {
@@ -124,7 +127,7 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
     Point corner;
     if (dragOutline(corner, icon.width, icon.height, iconReadout) != toolkit::kLeftButton) return;
     IconPasteChoices& choices = iconPasteChoices;
-    const bool ok = askPasteChoices(choices);
+    const bool ok = askPasteChoices(choices, Questions::ClipboardAndMode);
     screen.restoreScreen();
     if (!ok) return;
     const Point at = scenePoint(corner);
@@ -132,7 +135,7 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
         const render::InSceneViewport inScene;
         bgi::putimage(at.x, at.y, icon.image.data(), choices.mode, icon.image.size());
     }
-    if (choices.toClipboard) putOnClipboard(icon.image);
+    if (choices.toClipboard) render::putOnClipboard(icon.image);
     storeLoadIcon(at, choices, path);
     // Where it shows on the screen, for Zoom Last Icon.
     lastPlacedIcon = PlacedIcon{corner.x, corner.y, corner.x + icon.width, corner.y + icon.height};
@@ -141,6 +144,13 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
 int extentWord(const std::vector<uint8_t>& image, std::size_t at) { return image[at] | image[at + 1] << 8; }
 
 }  // namespace
+
+bool askPastingMode(int16_t& mode) {
+    IconPasteChoices choices{.mode = mode};
+    const bool ok = askPasteChoices(choices, Questions::ModeOnly);
+    mode = choices.mode;
+    return ok;
+}
 
 std::optional<std::string> chooseIconFile() {
     toolkit::GraphicsScreen& screen = toolkit::screen();

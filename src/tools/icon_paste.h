@@ -34,4 +34,9 @@ std::string fileNameOf(const std::string& path);
 
 void pasteIcon();
 
+// The icon tool's dialog with only its pasting-mode question (the mode changed
+// in place, preselected as given), over the screen the caller restores. True
+// for Ok; false for Cancel or a right click.
+bool askPastingMode(int16_t& mode);
+
 }  // namespace tools

@@ -1,7 +1,10 @@
 #include "tools/pointer_tracking.h"
 
+#include <utility>
+
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "render/drawing_state.h"
 #include "render/scene_viewport.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -49,6 +52,22 @@ int rubberBand(Point start, Point& clicked, const Preview& preview, DragReadout 
         if (readout == DragReadout::On) toolkit::updateReadout(tracked.x, tracked.y);
         mouse.show();
     }
+}
+
+bool takeRectangle(Point& first, Point& last) {
+    render::saveGraphicsState();
+    bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
+    const Preview band = [&first](Point p) { bgi::rectangle(first.x, first.y, p.x, p.y); };
+    bool placed = takeFirstPoint(first);
+    if (placed) {
+        placed = rubberBand(first, last, band, DragReadout::On) == toolkit::kLeftButton;
+        if (placed) toolkit::screen().restoreScreen();
+        else endCancelled();
+    }
+    render::restoreGraphicsState();
+    if (last.x < first.x) std::swap(first.x, last.x);
+    if (last.y < first.y) std::swap(first.y, last.y);
+    return placed;
 }
 
 void endCancelled() {

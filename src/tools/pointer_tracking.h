@@ -40,6 +40,12 @@ int rubberBand(Point start, Point& clicked, const Preview& preview, DragReadout 
 // buttons released.
 void endCancelled();
 
+// A rectangle dragged as the bar tool takes it: two clicks, a thin solid band.
+// True with the corners ordered (first the top left), the screen as the tool
+// found it and the pointer hidden; false after a right click (the buttons
+// released).
+bool takeRectangle(Point& first, Point& last);
+
 // Moves a rectangle of fixed size with the pointer until a click; the screen
 // must have been saved. Returns the button (1 placed, 2 cancelled); the
 // coordinates hold the rectangle last drawn.

@@ -2,6 +2,8 @@
 // current drawing settings and appends one command to the scene.
 #pragma once
 
+#include "tools/pointer_tracking.h"
+
 namespace tools {
 
 // With filled drawing on (toggleFill), rectangles are bars, circles and ellipses
@@ -16,5 +18,15 @@ void floodFillTool();   // F: fills up to the border colour
 void polygonTool();     // P or p: vertices until a right click, then the fill question
 void bezierTool();      // Z: end points, then the handles are dragged
 void toggleFill();      // e: filled drawing on or off, with a notice saying which
+
+// The arcs and pie slices: centre, size, then start and end angle.
+void circularArcTool();    // a: radius as the circle tool
+void ellipticalArcTool();  // Alt-V: radii as the ellipse tool
+void pieSliceTool();       // Alt-Y: as the circular arc, filled
+void ellipticalPieTool();  // as the elliptical arc, filled
+
+// The angle of p seen from the centre in whole degrees 0..359, counter-clockwise
+// from three o'clock with y growing upwards (0 for the centre itself).
+int angleOf(Point centre, Point p);
 
 }  // namespace tools

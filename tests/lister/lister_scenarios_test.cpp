@@ -20,6 +20,20 @@ protected:
         ASSERT_EQ(r.exitCode, 3) << r.err;
     }
 
+    // Replays the events on a scene of the test's own.
+    void runOn(const std::string& events, const std::string& scene) {
+        folder_.write("SCENE.RIP", scene);
+        const ProgramResult r = replay(events, {"SCENE.RIP"});
+        ASSERT_EQ(r.exitCode, 3) << r.err;
+    }
+
+    // The number of lines of the list that show a record.
+    int shownLines(const testing_support::IndexedPng& list) const {
+        int lines = 0;
+        while (lines < 10 && lineTextEnd(list, lines) >= 0) ++lines;
+        return lines;
+    }
+
     std::vector<std::string> storedDescriptions() const {
         std::vector<std::string> out;
         for (const scene::CommandRecord& r : storedRecords()) out.push_back(trimmed(r.descrip));
@@ -98,6 +112,46 @@ TEST_F(ListerScenario, CopyOfAButtonGoesWhereItWasDraggedAndTheOriginalStays) {
     for (int y = 60; y < 240; ++y)
         for (int x = 72; x < 560; ++x) differing += first.at(x, y) != reopened.at(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// Overlapping shapes: a yellow white-filled bar, a line through it, a rectangle
+// beside it, a circle inside it and the same line again, which changes no pixel.
+constexpr const char* kOverlapping = "!|c0E|B0A0A2S2S|L00008C8C|R5K0A8C2S|C1E1E0A|L00008C8C\r\n";
+
+TEST_F(ListerScenario, EditRegionListsExactlyTheRecordsThatChangedItsPixels) {
+    runOn("edit_region.events", kOverlapping);
+    const testing_support::IndexedPng list = shot("list.png");
+    ASSERT_TRUE(list.ok());
+    EXPECT_EQ(shownLines(list), 3);
+    const char* shown[] = {"Bar:  10, 10, 100, 100", "Line:  0, 0, 300, 300", "Circle:  50, 50, rad=10"};
+    for (int r = 0; r < 3; ++r) {
+        const int length = static_cast<int>(std::string(shown[r]).size());
+        EXPECT_GE(lineTextEnd(list, r), 104 + 8 * (length - 1)) << shown[r];
+        EXPECT_LT(lineTextEnd(list, r), 104 + 8 * length) << shown[r];
+    }
+    // The second line opened the first Line's dialog; its Stop X became 200.
+    const std::vector<std::string> expected = {"Color:  Yellow", "Bar:  10, 10, 100, 100", "Line:  0, 0, 200, 300",
+                                               "Rectangle:  200, 10, 300, 100", "Circle:  50, 50, rad=10",
+                                               "Line:  0, 0, 300, 300"};
+    EXPECT_EQ(storedDescriptions(), expected);
+    expectSameShots("edited.png", "edited-f10.png");
+    EXPECT_FALSE(shot("none.png").pixels == shot("after-none.png").pixels) << "no message for an empty region";
+    expectSameShots("edited-f10.png", "after-none.png");
+}
+
+TEST_F(ListerScenario, InsertMakesACommandOfAnyKindBeforeTheChosenLine) {
+    run("lister_insert.events");
+    const testing_support::IndexedPng kinds = shot("kinds.png");
+    ASSERT_TRUE(kinds.ok());
+    EXPECT_EQ(shownLines(kinds), 10) << "the kinds by their dialog titles";
+    // The Viewport before the Bar; the Erase Window at the end was undone by F9;
+    // the cancelled Erase View left nothing.
+    const std::vector<std::string> expected = {"Color:  Yellow", "Viewport:  10, 0, 600, 300", "Bar:  10, 10, 100, 100",
+                                               "Color:  LRed", "Rectangle:  120, 10, 210, 100", "Line:  0, 0, 349, 349",
+                                               "Button:  100, 190, 210, 250, <>Files<>F"};
+    EXPECT_EQ(storedDescriptions(), expected);
+    EXPECT_EQ(shownLines(shot("list.png")), 7);
+    expectSameShots("drawn.png", "redrawn.png");
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(MenuBarTest, EachWayThroughGivesItsCodeAndLeavesTheScreen) {
         {"Right from Windows opens File", {kLeft, kEnter, kRight, kEnter}, 0x3100},
         {"Up from the first item wraps to the last", {kEnter, kUp, kEnter}, 0x2D00},
         {"Down from the last item wraps to the first", {kEnter, kUp, kDown, kEnter}, 0x3100},
-        {"an inactive item gives its code", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp,
+        {"an item far down gives its code", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kUp, kUp, kUp, kUp,
                                              kUp, kUp, kUp, kUp, kUp, kUp, kEnter}, 0x2267},
-        {"Eliptical Pie is no shell", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kEnter}, 0x5600},
+        {"Eliptical Pie is Shift-F3, not the shell", {kRight, kRight, kEnter, kUp, kUp, kUp, kUp, kEnter}, 0x5600},
         {"Resize Text gives Ctrl-R", {kLeft, kEnter, kDown, kEnter}, 0x1312},
         {"Escape closes the pull-down, a second leaves", {kEnter, kEscape, kEscape}, 0},
         {"other keys do nothing", {'x', kEnter, 'q', kEnter}, 0x3100},
@@ -105,12 +105,10 @@ TEST_F(MenuBarTest, EveryActiveItemRunsACommandAndNoInactiveOneDoes) {
     }
 }
 
-// Misc, Fill, Fonts and Windows name only commands that exist, and so does the
-// Line Pattern Editor of Options.
-TEST_F(MenuBarTest, NoWhiteItemIsLeftInMiscFillFontsAndWindows) {
-    for (int t : {2, 5, 6, 8})
+// No item of the bar is white: every one names a command that exists.
+TEST_F(MenuBarTest, NoItemOfTheBarIsWhite) {
+    for (int t = 1; t <= menu::kTitleCount; ++t)
         for (const menu::MenuItem& item : menu::menuTitle(t).items) EXPECT_TRUE(item.active) << item.label;
-    EXPECT_TRUE(menu::menuTitle(4).items[3].active);
 }
 
 TEST_F(MenuBarTest, ThePullDownOfAChoiceOpensAgainNextTime) {

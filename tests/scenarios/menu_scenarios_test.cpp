@@ -47,8 +47,8 @@ TEST_F(MenuScenario, InactiveItemReopensTheMenuAndChangesNothing) {
     run("menu_inactive_item.events", 0);  // back in the main loop, Alt-X ends the editor
     const testing_support::IndexedPng reopened = shot("reopened.png");
     EXPECT_TRUE(barShown(reopened));
-    EXPECT_TRUE(pullDownShown(reopened, 126));  // Add
-    EXPECT_EQ(reopened.at(129, 16), 0);         // its first item highlighted
+    EXPECT_TRUE(pullDownShown(reopened, 70));  // Misc
+    EXPECT_EQ(reopened.at(73, 16), 0);         // its first item highlighted
     expectSameShots("before.png", "after.png");
 }
 

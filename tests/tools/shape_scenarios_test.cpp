@@ -84,6 +84,11 @@ const std::vector<ShapeCase>& shapeCases() {
           command("Z", {400, 100, 339, 141, 370, 120, 309, 161, 50})}},
         {"shape_bezier_drag.events", nullptr,
          {command("Z", {100, 100, 150, 80, 161, 141, 191, 161, 50})}},
+        // Angles from the centre, y up: 90 and 225; 135 and 307 (53.13 below the
+        // x axis); 0 and 120 (119.74 rounded); 90 and 0, the end below the start.
+        {"shape_arcs.events", nullptr,
+         {command("A", {200, 100, 90, 225, 30}), command("V", {400, 100, 135, 307, 50, 30}),
+          command("I", {200, 250, 0, 120, 40}), command("i", {450, 250, 90, 0, 60, 30})}},
     };
     return cases;
 }
@@ -103,11 +108,29 @@ TEST_F(ShapeScenario, EachToolStoresItsCommandAndF10DrawsTheSame) {
 }
 
 TEST_F(ShapeScenario, RightClickBeforeConfirmingStoresNothing) {
-    run("shape_right_click.events", "BOXES.RIP");
-    EXPECT_EQ(recordCount(), 5);
-    const testing_support::IndexedPng before = shot("before.png"), after = shot("after.png");
-    ASSERT_TRUE(before.ok() && after.ok());
-    EXPECT_TRUE(before.pixels == after.pixels);
+    for (const char* events : {"shape_right_click.events", "shape_arc_right_click.events"}) {
+        SCOPED_TRACE(events);
+        run(events, "BOXES.RIP");
+        EXPECT_EQ(recordCount(), 5);
+        const testing_support::IndexedPng before = shot("before.png"), after = shot("after.png");
+        ASSERT_TRUE(before.ok() && after.ok());
+        EXPECT_TRUE(before.pixels == after.pixels);
+    }
+}
+
+TEST_F(ShapeScenario, AnArcIsOneUndoStep) {
+    run("shape_arcs.events");
+    EXPECT_EQ(recordCount(), 4);
+    expectSameShots("redrawn.png", "undone.png");
+}
+
+TEST_F(ShapeScenario, PieSliceIsFilledAndOutlined) {
+    run("shape_arcs.events");
+    const testing_support::IndexedPng drawn = shot("drawn.png");
+    ASSERT_TRUE(drawn.ok());
+    EXPECT_EQ(drawn.at(215, 240), 15);  // inside, the default fill: solid white
+    EXPECT_EQ(drawn.at(215, 260), 0);   // below the start edge: outside the slice
+    EXPECT_EQ(drawn.at(200, 100), 0);   // an arc is not filled
 }
 
 TEST_F(ShapeScenario, PolygonCancelledAtTheQuestionStoresNothing) {

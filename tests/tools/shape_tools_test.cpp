@@ -66,3 +66,22 @@ TEST_F(ShapeToolTest, FloodFillStopsAtTheBorderColourInForce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArcAngle, CountsCounterClockwiseFromThreeOClockWithYUp) {
+    struct Case {
+        tools::Point p;
+        int degrees;
+    };
+    const tools::Point centre{100, 100};
+    const Case cases[] = {
+        {{150, 100}, 0},   {{100, 50}, 90},    {{50, 100}, 180},  {{100, 150}, 270},
+        {{150, 50}, 45},   {{150, 150}, 315},  {{200, 99}, 1},    // 0.57 rounds up
+        {{200, 101}, 359}, {{1000, 101}, 0},  // -0.06 rounds to 360, which is 0
+        {{100, 100}, 0},   // the centre itself
+    };
+    for (const Case& c : cases) EXPECT_EQ(tools::angleOf(centre, c.p), c.degrees) << c.p.x << "," << c.p.y;
+}
+
+}  // namespace

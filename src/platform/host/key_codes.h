@@ -78,8 +78,6 @@ constexpr uint16_t kCtrlR = 0x1312;
 constexpr uint16_t kCtrlU = 0x1615;
 constexpr uint16_t kAltZ = 0x2C00;
 
-// The codes of the menu items whose commands do not exist yet: keys no
-// command has.
 constexpr uint16_t kLetterA = 0x1E61;
 constexpr uint16_t kLetterG = 0x2267;
 constexpr uint16_t kLetterI = 0x1769;
