@@ -3,12 +3,15 @@
 #include "app/app_state.h"
 #include "app/command_keys.h"
 #include "app/file_commands.h"
+#include "app/status_strip.h"
+#include "app/unsaved_changes.h"
 #include "menu/menu_bar.h"
 #include "platform/host/host.h"
 #include "platform/host/key_codes.h"
 #include "render/drawing_state.h"
 #include "scene/command_record.h"
 #include "scene/journal.h"
+#include "toolkit/activity.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {
@@ -27,6 +30,7 @@ uint16_t openMenu() {
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.waitRelease();
     render::saveGraphicsState();
+    const toolkit::Activity activity("menu");
     uint16_t code = menu::runMenu();
     render::restoreGraphicsState();
     return code;
@@ -34,7 +38,7 @@ uint16_t openMenu() {
 
 void updateTitle() {
     static std::string shown;
-    std::string title = host::titleForFile(currentFileName);
+    std::string title = windowTitle();
     if (title != shown) {
         host::setTitle(title);
         shown = title;
@@ -49,8 +53,10 @@ void dispatchCommand(uint16_t code) {
     if (!entry || !entry->run) return;
     // Whatever one command changes in the scene is one step to undo.
     scene::journal::beginStep();
+    const toolkit::Activity activity(entry->command);
     entry->run();
     scene::journal::endStep();
+    settleSavedScene();
 }
 
 int runMainLoop() {
@@ -61,8 +67,8 @@ int runMainLoop() {
     for (;;) {
         if (waitForInput) {
             updateTitle();
+            sampleStatus();
             code = static_cast<uint16_t>(mouse.waitKeyOrClick());
-            if (code == keys::kAltX) break;
         }
         mouse.hide();
         if (isMenuRequest(code)) {

@@ -317,7 +317,7 @@ void Painter::drawFieldBox(int row, int col, int colour, int width, const std::s
     drawField(row, col, colour, width, text);
 }
 
-void Painter::editLine(int row, int col, int colour, int width, bool withBox,
+bool Painter::editLine(int row, int col, int colour, int width, bool withBox,
                        std::string& text) {
     const std::string entryText = text;
     const int x = cellX(col);
@@ -355,6 +355,7 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     if (key == keys::kEscape) text = entryText;
     bgi::outtextxy(x, y, text.c_str());
     saved.putBack();
+    return key == keys::kEnter;
 }
 
 void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {

@@ -66,9 +66,9 @@ public:
     // Returns the rectangle a click must hit to select the field, then draws it.
     void drawFieldBox(int row, int col, int colour, int width, const std::string& text,
                       int& left, int& top, int& right, int& bottom);
-    // Edits text in place until Enter (keeps the edits) or Esc (puts back the
-    // text held on entry).
-    void editLine(int row, int col, int colour, int width, bool withBox, std::string& text);
+    // Edits text in place until Enter (keeps the edits, true) or Esc (puts back
+    // the text held on entry, false).
+    bool editLine(int row, int col, int colour, int width, bool withBox, std::string& text);
 
     // A grey 3-D panel.
     void panel(int x0, int y0, int x1, int y1, const PanelStyle& style);
