@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
@@ -13,6 +14,7 @@
 #include "render/text_data.h"
 #include "render/text_window.h"
 #include "scene/scene_table.h"
+#include "toolkit/activity.h"
 #include "toolkit/key_wait.h"
 
 namespace render {
@@ -22,9 +24,11 @@ namespace {
 FatalErrorReporter reporter;
 
 // Single stepping: any key draws the next record; F10 draws all the rest.
+// F10 or Escape stops stepping; the rest of the scene is then drawn at once.
 bool stepWanted(bool stepping) {
     if (!stepping) return false;
-    return toolkit::waitForKey() != keys::kF10;
+    const uint16_t key = toolkit::waitForKey();
+    return key != keys::kF10 && key != keys::kEscape;
 }
 
 }  // namespace
@@ -61,6 +65,8 @@ void redrawScene(int16_t step) {
     resetRipDefaults();
     bgi::cleardevice();
     bool stepping = step != 0;
+    std::optional<toolkit::Activity> stepHint;
+    if (stepping) stepHint.emplace("Step: key for next, Esc to stop");
     // Drawing makes no table call (a fatal graphics error closes the table but
     // ends the program), so the records are taken one after the other, the
     // table's checks made once.

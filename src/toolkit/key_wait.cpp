@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "platform/host/key_codes.h"
+#include "platform/host/host.h"
 #include "platform/host/keyboard.h"
+#include "toolkit/screen_objects.h"
 
 namespace toolkit {
 
@@ -18,6 +20,25 @@ bool answerWaitsAtOnce() { return atOnce; }
 uint16_t waitForKey() {
     if (atOnce) return keys::kEnter;
     return static_cast<uint16_t>(bios::bioskey(0));
+}
+
+bool waitOrKeyOrClick(unsigned ms) {
+    constexpr unsigned kSliceMs = 10;
+    Mouse& mouse = toolkit::mouse();
+    const uint64_t end = host::nowMs() + ms;
+    while (host::nowMs() < end) {
+        if (bios::kbhit()) {
+            bios::bioskey(0);
+            return true;
+        }
+        mouse.readStatus();
+        if (mouse.buttons() != kNoButton) {
+            mouse.waitRelease();
+            return true;
+        }
+        host::delay(kSliceMs);
+    }
+    return false;
 }
 
 void beep(char ch) {

@@ -1,6 +1,7 @@
 // End of RIP: stores the command that tells a terminal no more RIPscrip follows.
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/style_dialogs.h"
@@ -17,7 +18,7 @@ void endOfRip() {
     toolkit::screen().saveScreen();
     p.cellPanel(20, 25, 20, 53, {.bevel = true, .frame = true});
     p.textAt(20, 28, bgi::BLACK, "End Rip Command Entered");
-    host::delay(kNoticeShownMs);
+    toolkit::waitOrKeyOrClick(kNoticeShownMs);
     toolkit::screen().restoreScreen();
 }
 

@@ -13,6 +13,7 @@
 #include "scene/store_command.h"
 #include "scene/meganum.h"
 #include "toolkit/pointer_waits.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 
@@ -139,11 +140,12 @@ int targetAt(const Targets& targets, int x, int y) {
     return kNoTarget;
 }
 
+// The message stays for the tone and a pause; a key or a click ends both.
 void alertSound() {
     host::sound(kAlertHz);
-    host::delay(kAlertToneMs);
+    const bool ended = toolkit::waitOrKeyOrClick(kAlertToneMs);
     host::nosound();
-    host::delay(kAlertPauseMs);
+    if (!ended) toolkit::waitOrKeyOrClick(kAlertPauseMs);
 }
 
 // One message on the dialog's message line; a message before it in the same

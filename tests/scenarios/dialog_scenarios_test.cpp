@@ -1,0 +1,18 @@
+// Dialogs as a user meets them: messages that a key closes, questions placed
+// beside what they ask about, menus readable in any state of the scene.
+#include <gtest/gtest.h>
+
+#include "scenarios/editor_scenario.h"
+
+namespace {
+
+TEST_F(EditorScenario, AKeyClosesATimedMessageAtOnce) {
+    ProgramResult r = replay("message_closed_by_key.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const testing_support::IndexedPng message = shot("message.png"), closed = shot("closed.png");
+    ASSERT_TRUE(message.ok() && closed.ok());
+    EXPECT_EQ(message.at(300, 80), 7);  // the dialog with its message, still waiting
+    EXPECT_EQ(closed.at(300, 80), 0);   // gone three polls after the key, not 1.5 s later
+}
+
+}  // namespace
