@@ -16,3 +16,17 @@ TEST_F(EditorScenario, AKeyClosesATimedMessageAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorScenario, CursorKeysEditTheTextToolLineAndADialogField) {
+    ProgramResult r = replay("text_cursor_keys.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> commands = storedCommands();
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(commands.back(), "@ 2S 5K aBCE");  // ACD, B put in, E at the end, A deleted, a put in, D erased
+    EXPECT_TRUE(exists("BOXED.RIP"));             // the proposed BOXES.RIP edited in the field
+    EXPECT_FALSE(exists("BOXES.BAK"));
+}
+
+}  // namespace
