@@ -2,6 +2,7 @@
 // vertex, then drawn filled or as an outline as the user answers.
 #include "tools/polygon_tool.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,17 @@ std::vector<Point> clickVertices(Point first) {
     return vertices;
 }
 
+PixelBox boundsOf(const std::vector<Point>& vertices) {
+    PixelBox box{vertices.front().x, vertices.front().y, vertices.front().x, vertices.front().y};
+    for (Point v : vertices) {
+        box.x0 = std::min(box.x0, v.x);
+        box.y0 = std::min(box.y0, v.y);
+        box.x1 = std::max(box.x1, v.x);
+        box.y1 = std::max(box.y1, v.y);
+    }
+    return box;
+}
+
 void drawAndStore(const std::vector<Point>& vertices, FillAnswer answer) {
     std::vector<int> corners;
     std::string text;
@@ -75,7 +87,9 @@ void polygonTool() {
     screen.restoreScreen();
     if (vertices.size() > 1) {
         vertices.push_back(first);
-        const FillAnswer answer = askFill();
+        // The closed outline stays in sight while the question asks about it.
+        previewThrough(vertices, first);
+        const FillAnswer answer = askFill(boundsOf(vertices));
         screen.restoreScreen();
         if (answer != kFillCancel) drawAndStore(vertices, answer);
     }
