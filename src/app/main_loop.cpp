@@ -12,6 +12,7 @@
 #include "scene/command_record.h"
 #include "scene/journal.h"
 #include "toolkit/activity.h"
+#include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {
@@ -47,14 +48,32 @@ void updateTitle() {
 
 }  // namespace
 
+namespace {
+const CommandKey* lastDrawingTool = nullptr;
+
+bool isCanvasClick(uint16_t code) {
+    return code == keys::kEnter && toolkit::currentMouse && toolkit::currentMouse->buttons() == toolkit::kLeftButton;
+}
+
+// A left click outside any tool starts the last drawing tool with that click as
+// its first point.
+uint16_t repeatLastTool() {
+    if (!lastDrawingTool) return 0;
+    toolkit::queueClick(toolkit::currentMouse->x(), toolkit::currentMouse->y());
+    return lastDrawingTool->code;
+}
+}  // namespace
+
 void dispatchCommand(uint16_t code) {
     scene::clearRecord();
     const CommandKey* entry = findCommandKey(code);
     if (!entry || !entry->run) return;
+    if (entry->drawingTool) lastDrawingTool = entry;
     // Whatever one command changes in the scene is one step to undo.
     scene::journal::beginStep();
     const toolkit::Activity activity(entry->command);
     entry->run();
+    toolkit::dropQueuedClick();
     scene::journal::endStep();
     settleSavedScene();
 }
@@ -74,6 +93,8 @@ int runMainLoop() {
         if (isMenuRequest(code)) {
             code = openMenu();
             lastMenuResult = code;
+        } else if (isCanvasClick(code)) {
+            code = repeatLastTool();
         }
         dispatchCommand(code);
         if (exitRequested()) return runExitSequence();

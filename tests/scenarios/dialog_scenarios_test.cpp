@@ -30,3 +30,19 @@ TEST_F(EditorScenario, CursorKeysEditTheTextToolLineAndADialogField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorScenario, ClickOnTheCanvasRepeatsTheLastDrawingTool) {
+    ProgramResult r = replay("repeat_last_tool.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> commands = storedCommands();
+    ASSERT_EQ(commands.size(), 9u);
+    EXPECT_EQ(commands[5], "L 8C 2S B4 46");  // (300, 100) to (400, 150)
+    EXPECT_EQ(commands[6], "L 8C 5K B4 6Y");  // the click at (300, 200) began it
+    EXPECT_EQ(commands[7], "R DW 0K EG 14");
+    EXPECT_EQ(commands[8], "R DW 1O F0 28");
+    expectSameShots("drawn.png", "redrawn.png");
+}
+
+}  // namespace
