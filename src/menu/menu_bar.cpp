@@ -6,6 +6,7 @@
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
 #include "platform/host/keyboard.h"
+#include "toolkit/dialog_settings.h"
 #include "toolkit/image_block.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/screen_objects.h"
@@ -342,6 +343,7 @@ int MenuSession::itemAt(int x, int y) const {
 }  // namespace
 
 uint16_t runMenu() {
+    const toolkit::DialogSettings dialogSettings;
     MenuSession session;
     if (!session.compose()) {
         host::beep();

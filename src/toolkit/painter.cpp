@@ -1,10 +1,13 @@
 #include "toolkit/painter.h"
 
+#include "toolkit/dialog_settings.h"
+
 #include <algorithm>
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
+#include "toolkit/dialog_settings.h"
 
 namespace toolkit {
 
@@ -94,11 +97,13 @@ void engravedOutline(int p, int q, int u, int v, int light, int shade) {
 }  // namespace
 
 void drawPanelGroove(int x0, int y0, int x1, int y1, int light, int shade) {
+    const DialogLines lines;
     const GrooveInset inset = grooveInsetFor(y1 - y0);
     engravedOutline(x0 + inset.dx, y0 + inset.dy, x1 - inset.dx, y1 - inset.dy, light, shade);
 }
 
 void drawPanelFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
+    const DialogLines lines;
     bgi::setcolor(light);
     bgi::line(x0 - m, y0 - m, x1 + m, y0 - m);
     bgi::line(x0 - m, y0 - m + 1, x1 + m - 1, y0 - m + 1);
@@ -139,35 +144,6 @@ void drawEdge(int x0, int y0, int x1, int y1, int light, int shade) {
     bgi::line(x1, y1, x1, y0);
 }
 
-// Everything a panel changes, put back when it is done.
-struct PanelSettings {
-    bgi::textsettingstype text;
-    bgi::fillsettingstype fill;
-    bgi::linesettingstype line;
-    char pattern[8];
-    int colour;
-
-    static PanelSettings remember() {
-        PanelSettings saved;
-        bgi::gettextsettings(&saved.text);
-        bgi::getfillsettings(&saved.fill);
-        bgi::getlinesettings(&saved.line);
-        bgi::getfillpattern(saved.pattern);
-        saved.colour = bgi::getcolor();
-        return saved;
-    }
-    void putBack() const {
-        bgi::settextstyle(text.font, text.direction, text.charsize);
-        bgi::settextjustify(text.horiz, text.vert);
-        bgi::setcolor(colour);
-        bgi::setlinestyle(line.linestyle, line.upattern, line.thickness);
-        if (fill.pattern == bgi::USER_FILL) {
-            bgi::setfillpattern(pattern, fill.color);
-        } else {
-            bgi::setfillstyle(fill.pattern, fill.color);
-        }
-    }
-};
 
 
 bool isTypedCharacter(int key) {
@@ -291,6 +267,7 @@ void Painter::textAt(int row, int col, int colour, const std::string& text) {
 }
 
 void Painter::sunkenBox(int x0, int y0, int x1, int y1) {
+    const DialogLines lines;
     if (x0 > 4) x0 -= 4;
     if (y0 > 4) y0 -= 4;
     const int r = x1 + 2;
@@ -325,7 +302,7 @@ bool Painter::editLine(int row, int col, int colour, int width, bool withBox,
     const int right = x + width * screen_->cellWidth();
     const int bottom = y + screen_->cellHeight() + 2;
 
-    const TextAndColour saved = TextAndColour::remember();
+    const DialogSettings saved;  // the field box changes the fill too
     selectDialogFont();
     if (withBox) sunkenBox(x, y, right, bottom);
     bgi::setcolor(colour);
@@ -354,14 +331,13 @@ bool Painter::editLine(int row, int col, int colour, int width, bool withBox,
     freeImage(underText);
     if (key == keys::kEscape) text = entryText;
     bgi::outtextxy(x, y, text.c_str());
-    saved.putBack();
     return key == keys::kEnter;
 }
 
 void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
     const int light = style.raised ? kWhite : kDarkGrey;
     const int shade = style.raised ? kDarkGrey : kWhite;
-    const PanelSettings saved = PanelSettings::remember();
+    const DialogSettings saved;
 
     solidFill(kLightGrey);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
@@ -373,8 +349,6 @@ void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
     }
     if (style.bevel) drawBevel(x0, y0, x1, y1, light, shade);
     if (style.edge) drawEdge(x0, y0, x1, y1, light, shade);
-
-    saved.putBack();
 }
 
 void Painter::cellPanel(int row0, int col0, int row1, int col1, const PanelStyle& style) {

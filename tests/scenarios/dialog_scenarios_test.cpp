@@ -2,6 +2,9 @@
 // beside what they ask about, menus readable in any state of the scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "scenarios/editor_scenario.h"
 
 namespace {
@@ -43,6 +46,49 @@ TEST_F(EditorScenario, ClickOnTheCanvasRepeatsTheLastDrawingTool) {
     EXPECT_EQ(commands[7], "R DW 0K EG 14");
     EXPECT_EQ(commands[8], "R DW 1O F0 28");
     expectSameShots("drawn.png", "redrawn.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The third row of the strip's text in a `status` file.
+std::string settingsRow(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(in, line);
+    return line;
+}
+
+TEST_F(EditorScenario, DialogsLookTheSameOverAnXorSceneAndPutItsModeBack) {
+    struct Run {
+        const char* mode;
+        const char* scene;
+    };
+    for (const Run& run : {Run{"xor", "!|c04|L00009P9P|W01\r\n"}, Run{"copy", "!|c04|L00009P9P|W00\r\n"}}) {
+        std::ofstream(folder_.file("MODE.RIP"), std::ios::binary) << run.scene;
+        ProgramResult r = replay("dialogs_any_mode.events", {"MODE.RIP"});
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        for (const char* name : {"menu", "style", "lister", "after"}) {
+            const std::string from = std::string(name) + (std::string(name) == "after" ? ".txt" : ".png");
+            std::filesystem::rename(folder_.file(from), folder_.file(std::string(run.mode) + "-" + from));
+        }
+    }
+    expectSameShots("xor-menu.png", "copy-menu.png");
+    expectSameShots("xor-style.png", "copy-style.png");
+    // The lister differs only in the digit of "Write Mode: 1" / "Write Mode: 0".
+    const testing_support::IndexedPng xorLister = shot("xor-lister.png"), copyLister = shot("copy-lister.png");
+    ASSERT_TRUE(xorLister.ok() && copyLister.ok());
+    int elsewhere = 0, inDigit = 0;
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (xorLister.at(x, y) == copyLister.at(x, y)) continue;
+            (x >= 208 && x <= 215 && y >= 80 && y <= 87 ? inDigit : elsewhere)++;
+        }
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_GT(inDigit, 0);
+    EXPECT_NE(settingsRow(folder_.file("xor-after.txt")).find("Write XOR"), std::string::npos);
+    EXPECT_NE(settingsRow(folder_.file("copy-after.txt")).find("Write Copy"), std::string::npos);
 }
 
 }  // namespace
