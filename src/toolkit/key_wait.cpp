@@ -26,13 +26,17 @@ bool waitOrKeyOrClick(unsigned ms) {
     constexpr unsigned kSliceMs = 10;
     Mouse& mouse = toolkit::mouse();
     const uint64_t end = host::nowMs() + ms;
+    // A button still held from the click that led here is no new click.
+    bool released = false;
     while (host::nowMs() < end) {
         if (bios::kbhit()) {
             bios::bioskey(0);
             return true;
         }
         mouse.readStatus();
-        if (mouse.buttons() != kNoButton) {
+        if (mouse.buttons() == kNoButton) {
+            released = true;
+        } else if (released) {
             mouse.waitRelease();
             return true;
         }

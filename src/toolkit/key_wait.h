@@ -13,8 +13,8 @@ bool answerWaitsAtOnce();
 // bioskey(0); Enter at once when waits are answered at once.
 uint16_t waitForKey();
 
-// Waits `ms` while a message shows; a key (taken) or a click (waited out until
-// released) ends the wait sooner. True when the user ended it.
+// Waits `ms` while a message shows; a key (taken) or a new click (waited out
+// until released) ends the wait sooner. True when the user ended it.
 bool waitOrKeyOrClick(unsigned ms);
 
 // Writes one character to standard output (7 rings the bell).

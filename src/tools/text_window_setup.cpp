@@ -8,6 +8,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "render/redraw.h"
 #include "render/render_state.h"
 #include "render/text_window.h"
 #include "scene/store_command.h"
@@ -243,9 +244,13 @@ void textWindowSetup() {
                              choices.fields[id]);
             validate(choices, id);
         } else {
+            const bool framed = render::textWindow().active;
             if (target == kOk) storeTextWindow(choices);
             screen.restoreScreen();
-            if (target == kOk) {
+            if (target == kOk && framed) {
+                // The previous window's frame lies in the picture: only a redraw takes it away.
+                render::redrawScene(0);
+            } else if (target == kOk) {
                 // Taken from the stored command exactly as a redraw takes it.
                 render::executeTextWindow(scene::current());
                 if (render::textWindow().active) render::applyTextWindow(bgi::BLUE);
