@@ -117,7 +117,7 @@ void sampleStatus() {
     bgi::getfillsettings(&fill);
     d.fillColour = fill.color;
     bgi::getfillrows(d.fillRows);
-    d.borderColour = tools::borderColor;
+    d.borderColour = tools::borderColour;
     const render::FontStyle& font = render::renderState().fontStyle;
     d.font = font.font;
     d.fontSize = font.size;
