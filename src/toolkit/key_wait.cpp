@@ -2,6 +2,7 @@
 #include "toolkit/key_wait.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "platform/host/key_codes.h"
 #include "platform/host/host.h"
@@ -22,11 +23,12 @@ uint16_t waitForKey() {
     return static_cast<uint16_t>(bios::bioskey(0));
 }
 
-bool waitOrKeyOrClick(unsigned ms) {
-    constexpr unsigned kSliceMs = 10;
+namespace {
+
+// Until `end` (program time) or a key (taken) or a new click (waited out until
+// released): a button still held from the click that led here is no new click.
+bool waitUntilKeyOrClick(uint64_t end, unsigned sliceMs) {
     Mouse& mouse = toolkit::mouse();
-    const uint64_t end = host::nowMs() + ms;
-    // A button still held from the click that led here is no new click.
     bool released = false;
     while (host::nowMs() < end) {
         if (bios::kbhit()) {
@@ -40,9 +42,21 @@ bool waitOrKeyOrClick(unsigned ms) {
             mouse.waitRelease();
             return true;
         }
-        host::delay(kSliceMs);
+        if (sliceMs > 0) host::delay(sliceMs);
     }
     return false;
+}
+
+}  // namespace
+
+bool waitOrKeyOrClick(unsigned ms) {
+    constexpr unsigned kSliceMs = 10;
+    return waitUntilKeyOrClick(host::nowMs() + ms, kSliceMs);
+}
+
+void waitKeyOrNewClick() {
+    if (atOnce) return;
+    waitUntilKeyOrClick(std::numeric_limits<uint64_t>::max(), 0);
 }
 
 void beep(char ch) {

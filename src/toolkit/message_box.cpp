@@ -10,15 +10,7 @@ void messageBox(const std::string& text) {
     screen().saveScreen();
     painter().cellPanel(20, 37 - half, 20, half + 41, {.bevel = true});
     painter().textAt(20, 39 - half, 15, text);
-    if (answerWaitsAtOnce()) {
-        waitForKey();
-    } else {
-        // A click closes it as well as a key.
-        Mouse& m = mouse();
-        m.waitRelease();
-        m.waitKeyOrClick();
-        m.waitRelease();
-    }
+    waitKeyOrNewClick();  // a click closes it as well as a key
     screen().restoreScreen();
 }
 

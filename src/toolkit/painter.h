@@ -60,6 +60,8 @@ public:
 
     // Dialog text: default font, horizontal, size 1, top-left at the cell.
     void textAt(int row, int col, int colour, const std::string& text);
+    // The same with its top-left corner at a pixel.
+    void textAtPixel(int x, int y, int colour, const std::string& text);
     // The field frame. Leaves the fill solid light grey and the colour white.
     void sunkenBox(int x0, int y0, int x1, int y1);
     void drawField(int row, int col, int colour, int width, const std::string& text);
@@ -82,8 +84,6 @@ public:
     int cellY(int row) const;
 
 private:
-    void textAtPixel(int x, int y, int colour, const std::string& text);
-
     int16_t live_ = 1;
     GraphicsScreen* screen_;
 };

@@ -87,8 +87,37 @@ TEST_F(EditorScenario, DialogsLookTheSameOverAnXorSceneAndPutItsModeBack) {
         }
     EXPECT_EQ(elsewhere, 0);
     EXPECT_GT(inDigit, 0);
+    // The lister's arrows point the way their boxes scroll: up at the top, down at the bottom.
+    EXPECT_EQ(copyLister.at(511, 51), 15);
+    EXPECT_NE(copyLister.at(511, 46), 15);
+    EXPECT_EQ(copyLister.at(511, 195), 15);
+    EXPECT_NE(copyLister.at(511, 200), 15);
     EXPECT_NE(settingsRow(folder_.file("xor-after.txt")).find("Write XOR"), std::string::npos);
     EXPECT_NE(settingsRow(folder_.file("copy-after.txt")).find("Write Copy"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorScenario, PickerTitleIsWholeAndItsArrowsPointTheWayTheyScroll) {
+    ProgramResult r = replay("picker_frame.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const testing_support::IndexedPng picker = shot("picker.png");
+    ASSERT_TRUE(picker.ok());
+    // "Load File" in blue, all eight rows of its letters above the list's frame at y 35.
+    int titleRows = 0;
+    for (int y = 26; y <= 33; ++y) {
+        bool lit = false;
+        for (int x = 270; x < 350; ++x) lit |= picker.at(x, y) == 1;
+        titleRows += lit;
+    }
+    EXPECT_GE(titleRows, 6);
+    // The top box's arrow is widest at its foot (y 51), the bottom box's at its top (y 195).
+    EXPECT_EQ(picker.at(364, 51), 15);
+    EXPECT_NE(picker.at(364, 46), 15);
+    EXPECT_EQ(picker.at(364, 195), 15);
+    EXPECT_NE(picker.at(364, 200), 15);
 }
 
 }  // namespace
