@@ -17,20 +17,4 @@ DialogLines::~DialogLines() {
     bgi::setwritemode(writeMode_);
 }
 
-DialogSettings::DialogSettings() : colour_(bgi::getcolor()) {
-    bgi::gettextsettings(&text_);
-    bgi::getfillsettings(&fill_);
-    bgi::getfillpattern(pattern_);
-}
-
-DialogSettings::~DialogSettings() {
-    bgi::settextstyle(text_.font, text_.direction, text_.charsize);
-    bgi::settextjustify(text_.horiz, text_.vert);
-    bgi::setcolor(colour_);
-    if (fill_.pattern == bgi::USER_FILL)
-        bgi::setfillpattern(pattern_, fill_.color);
-    else
-        bgi::setfillstyle(fill_.pattern, fill_.color);
-}
-
 }  // namespace toolkit

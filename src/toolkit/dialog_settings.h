@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 
 namespace toolkit {
 
@@ -27,17 +28,11 @@ private:
 // put back at the end.
 class DialogSettings {
 public:
-    DialogSettings();
-    ~DialogSettings();
-    DialogSettings(const DialogSettings&) = delete;
-    DialogSettings& operator=(const DialogSettings&) = delete;
+    DialogSettings() = default;
 
 private:
+    bgi::SavedSettings saved_;
     DialogLines lines_;
-    bgi::textsettingstype text_;
-    bgi::fillsettingstype fill_;
-    char pattern_[8];
-    int colour_;
 };
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
 #include "toolkit/dialog_settings.h"
@@ -29,22 +30,7 @@ constexpr int kPanelCellSize = 8;
 constexpr int kPanelCellInset = 12;
 
 // Colour and text settings a helper puts back when it is done.
-struct TextAndColour {
-    bgi::textsettingstype text;
-    int colour;
-
-    static TextAndColour remember() {
-        TextAndColour saved;
-        bgi::gettextsettings(&saved.text);
-        saved.colour = bgi::getcolor();
-        return saved;
-    }
-    void putBack() const {
-        bgi::settextstyle(text.font, text.direction, text.charsize);
-        bgi::settextjustify(text.horiz, text.vert);
-        bgi::setcolor(colour);
-    }
-};
+constexpr uint8_t kTextAndColour = bgi::SavedSettings::kText | bgi::SavedSettings::kColour;
 
 void selectDialogFont() {
     bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
@@ -143,8 +129,6 @@ void drawEdge(int x0, int y0, int x1, int y1, int light, int shade) {
     bgi::line(x0, y1, x1, y1);
     bgi::line(x1, y1, x1, y0);
 }
-
-
 
 bool isTypedCharacter(int key) {
     const int ch = key & 0xFF;
@@ -255,11 +239,10 @@ ImageBuffer Painter::newImage(int x0, int y0, int x1, int y1) {
 void Painter::freeImage(ImageBuffer& image) { image.release(); }
 
 void Painter::textAtPixel(int x, int y, int colour, const std::string& text) {
-    const TextAndColour saved = TextAndColour::remember();
+    const bgi::SavedSettings saved(kTextAndColour);
     selectDialogFont();
     bgi::setcolor(colour);
     bgi::outtextxy(x, y, text.c_str());
-    saved.putBack();
 }
 
 void Painter::textAt(int row, int col, int colour, const std::string& text) {
