@@ -11,6 +11,7 @@ struct CommandKey {
     const char* key;      // how the key is named
     const char* command;  // what it starts
     void (*run)();        // null while the command is still to be built
+    bool drawingTool = false;  // takes its first point with a click: a click on the canvas repeats it
 };
 
 std::span<const CommandKey> commandKeyTable();

@@ -10,6 +10,8 @@
 #include "app/crash_recovery.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
+#include "app/status_strip.h"
+#include "app/unsaved_changes.h"
 #include "buttons/button_designer.h"
 #include "lister/command_dialogs.h"
 #include "platform/bgi/graphics.h"
@@ -132,18 +134,22 @@ int runEditor(const CommandLine& cl) {
     scene::startTableLibrary(kTableLibraryFiles);
     scene::setTableChanges(&scene::journal::changes());  // every change can be undone
 
+    noteSceneSaved();
     if (offerRecovery() == Recovery::Recovered) {
         // The recovered scene stays; a file named on the command line would replace it.
+        noteSceneUnsaved();
     } else if (cl.files.size() == 1) {
         std::string name = cl.files[0];
         loadRipByName(name);
     } else {
         startEmptyScene();
     }
+    settleSavedScene();
 
     mouse.show();
     mouse.setReadout(-1);
     render::saveGraphicsState();
+    startStatusStrip();
     int code = runMainLoop();
     input_recording::stop();
     host::stop();

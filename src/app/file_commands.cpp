@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/save_dialogs.h"
+#include "app/unsaved_changes.h"
 #include "platform/dos/dos_files.h"
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
@@ -26,6 +27,7 @@ bool exitWanted = false;
 bool exitRequested() { return exitWanted; }
 
 void newFile() {
+    if (!mayLeaveScene()) return;
     scene::announceWholeSceneReplacement();  // New File can be undone
     scene::closeTable();
     scene::deleteTable();
@@ -34,6 +36,8 @@ void newFile() {
     scene::openTable();
     bgi::cleardevice();
     render::resetRipDefaults();
+    currentFileName.clear();  // a new scene has no name yet: F3 must not overwrite the old file
+    noteSceneSaved();
 }
 
 void undoChange() {
@@ -67,13 +71,32 @@ void shellToDos() {
     }
 }
 
-void saveFile() { saveRipFileOnScreen(currentFileName); }
+namespace {
 
-void saveAndExit() {
-    if (saveRipFileOnScreen(currentFileName) != 0) exitWanted = true;
+// The save of F3 and Ctrl-X: the scene is then known under the name it was
+// written to. Returns 0 when nothing was written.
+int saveUnderItsName() {
+    std::string savedName;
+    const int saved = saveRipFileOnScreen(currentFileName, &savedName);
+    if (saved == 0) return 0;
+    if (!savedName.empty()) {
+        currentFileName = savedName;
+        noteSceneSaved();
+    }
+    return saved;
 }
 
-void exitEditor() { exitWanted = true; }
+}  // namespace
+
+void saveFile() { saveUnderItsName(); }
+
+void saveAndExit() {
+    if (saveUnderItsName() != 0) exitWanted = true;
+}
+
+void exitEditor() {
+    if (mayLeaveScene()) exitWanted = true;
+}
 
 void redrawRun() { render::redrawScene(0); }
 

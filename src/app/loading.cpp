@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/load_gauge.h"
+#include "app/unsaved_changes.h"
 #include "platform/dos/dos_files.h"
 #include "platform/bgi/graphics.h"
 #include "platform/dos/settings.h"
@@ -180,6 +181,7 @@ void showLoadBox(const std::string& name) {
 }
 
 void chooseAndLoadRip() {
+    if (!mayLeaveScene()) return;
     toolkit::screen().saveScreen();
     const std::string folder = settings::ripFolder();
     const std::optional<std::string> chosen = toolkit::pickFile(folder, "*.RIP", "Load File");
@@ -195,6 +197,7 @@ void chooseAndLoadRip() {
 }
 
 int16_t loadRipByName(std::string& name, std::string* failure) {
+    noteSceneSaved();  // whatever comes of it: the file as read, or an empty scene
     const std::optional<std::string> path = findRipFile(name);
     if (!path) {
         showLoadProblemBox("RIP file not located!", name, "");

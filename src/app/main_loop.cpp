@@ -3,12 +3,16 @@
 #include "app/app_state.h"
 #include "app/command_keys.h"
 #include "app/file_commands.h"
+#include "app/status_strip.h"
+#include "app/unsaved_changes.h"
 #include "menu/menu_bar.h"
 #include "platform/host/host.h"
 #include "platform/host/key_codes.h"
 #include "render/drawing_state.h"
 #include "scene/command_record.h"
 #include "scene/journal.h"
+#include "toolkit/activity.h"
+#include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 
 namespace app {
@@ -27,6 +31,7 @@ uint16_t openMenu() {
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.waitRelease();
     render::saveGraphicsState();
+    const toolkit::Activity activity("menu");
     uint16_t code = menu::runMenu();
     render::restoreGraphicsState();
     return code;
@@ -34,7 +39,7 @@ uint16_t openMenu() {
 
 void updateTitle() {
     static std::string shown;
-    std::string title = host::titleForFile(currentFileName);
+    std::string title = windowTitle();
     if (title != shown) {
         host::setTitle(title);
         shown = title;
@@ -43,14 +48,34 @@ void updateTitle() {
 
 }  // namespace
 
+namespace {
+const CommandKey* lastDrawingTool = nullptr;
+
+bool isCanvasClick(uint16_t code) {
+    return code == keys::kEnter && toolkit::currentMouse && toolkit::currentMouse->buttons() == toolkit::kLeftButton;
+}
+
+// A left click outside any tool starts the last drawing tool with that click as
+// its first point.
+uint16_t repeatLastTool() {
+    if (!lastDrawingTool) return 0;
+    toolkit::queueClick(toolkit::currentMouse->x(), toolkit::currentMouse->y());
+    return lastDrawingTool->code;
+}
+}  // namespace
+
 void dispatchCommand(uint16_t code) {
     scene::clearRecord();
     const CommandKey* entry = findCommandKey(code);
     if (!entry || !entry->run) return;
+    if (entry->drawingTool) lastDrawingTool = entry;
     // Whatever one command changes in the scene is one step to undo.
     scene::journal::beginStep();
+    const toolkit::Activity activity(entry->command);
     entry->run();
+    toolkit::dropQueuedClick();
     scene::journal::endStep();
+    settleSavedScene();
 }
 
 int runMainLoop() {
@@ -61,13 +86,15 @@ int runMainLoop() {
     for (;;) {
         if (waitForInput) {
             updateTitle();
+            sampleStatus();
             code = static_cast<uint16_t>(mouse.waitKeyOrClick());
-            if (code == keys::kAltX) break;
         }
         mouse.hide();
         if (isMenuRequest(code)) {
             code = openMenu();
             lastMenuResult = code;
+        } else if (isCanvasClick(code)) {
+            code = repeatLastTool();
         }
         dispatchCommand(code);
         if (exitRequested()) return runExitSequence();

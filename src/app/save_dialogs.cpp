@@ -19,9 +19,10 @@ public:
         // A name longer than the 40-character field is kept whole (it runs past
         // the box): cutting it would save somewhere else than proposed.
         std::string name = proposed;
-        toolkit::painter().editLine(12, 20, 1, 40, true, name);
+        const bool entered = toolkit::painter().editLine(12, 20, 1, 40, true, name);
         toolkit::screen().restoreScreen();
-        return name;
+        // Escape cancels the save, whatever name the field holds.
+        return entered ? name : std::string();
     }
 
     bool cancelAfter(const char* message) override {
@@ -40,9 +41,9 @@ private:
 
 }  // namespace
 
-int saveRipFileOnScreen(const std::string& name) {
+int saveRipFileOnScreen(const std::string& name, std::string* savedName) {
     ScreenSaveDialogs dialogs;
-    return rip::saveRipFile(name, dialogs);
+    return rip::saveRipFile(name, dialogs, savedName);
 }
 
 }  // namespace app

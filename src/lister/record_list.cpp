@@ -93,8 +93,9 @@ private:
         bgi::fillsettingstype fill;
         bgi::getfillsettings(&fill);
         bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
-        const int down[] = {511, 201, 517, 201, 514, 195};
-        const int up[] = {511, 45, 517, 45, 514, 51};
+        // Each arrow points the way its box scrolls.
+        const int down[] = {511, 195, 517, 195, 514, 201};
+        const int up[] = {511, 51, 517, 51, 514, 45};
         bgi::fillpoly(3, down);
         bgi::fillpoly(3, up);
         bgi::setfillstyle(fill.pattern, fill.color);

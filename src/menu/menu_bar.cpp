@@ -7,6 +7,7 @@
 #include "platform/bgi/rect.h"
 #include "platform/host/host.h"
 #include "platform/host/keyboard.h"
+#include "toolkit/dialog_settings.h"
 #include "toolkit/image_block.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/screen_objects.h"
@@ -27,6 +28,10 @@ constexpr int kFace = bgi::LIGHTGRAY;
 // XORed onto the grey face.
 constexpr int kActiveText = bgi::LIGHTGRAY;
 constexpr int kInactiveText = bgi::DARKGRAY;
+// An item's highlight is XORed over its row: grey makes an active item grey on
+// black; this makes an inactive one's white label light blue on blue, where grey
+// would leave it dark grey on black.
+constexpr int kInactiveHighlight = bgi::BROWN;
 constexpr int kTitleRow = 2;
 constexpr int kItemColumn = 4;
 constexpr int kPullDownTop = 10;
@@ -82,7 +87,7 @@ private:
 
     toolkit::Painter& painter_;
     toolkit::Mouse& mouse_;
-    toolkit::ImageBuffer barImage_, titleBlock_, itemBlock_, savedStrip_;
+    toolkit::ImageBuffer barImage_, titleBlock_, itemBlock_, inactiveItemBlock_, savedStrip_;
     std::unique_ptr<toolkit::ImageBlock> pullDown_;
     int openTitle_ = 0;
     int item_ = 1;
@@ -103,8 +108,9 @@ bool MenuSession::compose() {
     barImage_ = painter_.newImage(0, 6, 639, 17);
     titleBlock_ = painter_.newImage(0, 0, 7, 9);
     itemBlock_ = painter_.newImage(0, 0, 7, 7);
+    inactiveItemBlock_ = painter_.newImage(0, 0, 7, 7);
     savedStrip_ = painter_.newImage(0, 0, 639, 25);
-    const bool allocated = titles && barImage_ && titleBlock_ && itemBlock_ && savedStrip_;
+    const bool allocated = titles && barImage_ && titleBlock_ && itemBlock_ && inactiveItemBlock_ && savedStrip_;
     if (allocated) {
         painter_.getImage(0, 6, 639, 17, titles);
         toolkit::fillSolid(0, 6, 639, 17, kFace);
@@ -114,6 +120,8 @@ bool MenuSession::compose() {
         painter_.getImage(0, 0, 7, 9, titleBlock_);
         toolkit::fillSolid(0, 0, 7, 7, kFace);
         painter_.getImage(0, 0, 7, 7, itemBlock_);
+        toolkit::fillSolid(0, 0, 7, 7, kInactiveHighlight);
+        painter_.getImage(0, 0, 7, 7, inactiveItemBlock_);
     }
     bgi::cleardevice();
     bgi::setactivepage(kShownPage);
@@ -243,9 +251,11 @@ void MenuSession::setTitleLit(bool lit) {
 }
 
 void MenuSession::toggleItemHighlight() {
+    const MenuTitle& title = menuTitle(openTitle_);
     const int x = itemHighlightX(openTitle_);
-    for (int i = 0; i <= menuTitle(openTitle_).width; ++i)
-        painter_.putImageXor(x + 8 * i, 8 * item_ + 8, itemBlock_);
+    const bool active = title.items[size_t(item_ - 1)].active;
+    for (int i = 0; i <= title.width; ++i)
+        painter_.putImageXor(x + 8 * i, 8 * item_ + 8, active ? itemBlock_ : inactiveItemBlock_);
 }
 
 void MenuSession::moveItem(int step) {
@@ -330,6 +340,7 @@ int MenuSession::itemAt(int x, int y) const {
 }  // namespace
 
 uint16_t runMenu() {
+    const toolkit::DialogSettings dialogSettings;
     MenuSession session;
     if (!session.compose()) {
         host::beep();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
@@ -14,6 +15,7 @@
 #include "render/text_data.h"
 #include "render/text_window.h"
 #include "scene/scene_table.h"
+#include "toolkit/activity.h"
 #include "toolkit/key_wait.h"
 
 namespace render {
@@ -23,9 +25,11 @@ namespace {
 FatalErrorReporter reporter;
 
 // Single stepping: any key draws the next record; F10 draws all the rest.
+// F10 or Escape stops stepping; the rest of the scene is then drawn at once.
 bool stepWanted(bool stepping) {
     if (!stepping) return false;
-    return toolkit::waitForKey() != keys::kF10;
+    const uint16_t key = toolkit::waitForKey();
+    return key != keys::kF10 && key != keys::kEscape;
 }
 
 }  // namespace
@@ -62,6 +66,8 @@ void redrawRecords(bool stepping, const std::function<void(int32_t)>& afterRecor
     state.ripActive = true;
     resetRipDefaults();
     bgi::cleardevice();
+    std::optional<toolkit::Activity> stepHint;
+    if (stepping) stepHint.emplace("Step: key for next, Esc to stop");
     // Drawing makes no table call (a fatal graphics error closes the table but
     // ends the program), so the records are taken one after the other, the
     // table's checks made once.

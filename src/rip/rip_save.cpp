@@ -54,7 +54,7 @@ std::string backupNameOf(const std::string& name) {
     return name.substr(0, dot) + ".BAK";
 }
 
-int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
+int saveRipFile(const std::string& name, SaveDialogs& dialogs, std::string* savedName) {
     if (scene::recordCount() == 0) return 1;
     std::string folder = settings::ripFolder();
     bool backup = settings::backupOn();
@@ -69,6 +69,7 @@ int saveRipFile(const std::string& name, SaveDialogs& dialogs) {
         std::string backupPath = backup ? dos::resolvePath(backupNameOf(target)) : std::string();
         switch (writeRipFile(target, backupPath)) {
             case FileWrite::Done:
+                if (savedName) *savedName = typed;
                 return 1;
             case FileWrite::CannotWrite:
                 dialogs.cancelAfter(kCannotWrite);

@@ -37,7 +37,9 @@ constexpr const char* kCannotWrite = "File could not be written!";
 
 // Saves the scene of the open table. Returns 1 when the file was written or the
 // scene holds no record, 0 when the user cancelled or the file could not be
-// written. `name` (the current file name) is proposed and not changed.
-int saveRipFile(const std::string& name, SaveDialogs& dialogs);
+// written; an empty name from the prompt cancels. `name` (the current file
+// name) is proposed; `savedName` gets the name the file was written under, with
+// its ".RIP" (left alone when nothing was written).
+int saveRipFile(const std::string& name, SaveDialogs& dialogs, std::string* savedName = nullptr);
 
 }  // namespace rip

@@ -41,6 +41,7 @@ struct Change {
 
 struct Step {
     std::vector<Change> changes;
+    uint64_t id = 0;  // unique, so the journal's position names one state of the scene
     bool wholeScene = false;  // a whole-scene change covers all that follow in the step
     size_t bytes() const {
         size_t total = 0;
@@ -56,6 +57,8 @@ struct Journal {
     int depth = 0;
     bool replaying = false;
     size_t bytes = 0;  // held by done and undone
+    uint64_t lastId = 0;
+    uint64_t floorId = 0;  // the position once every done step has been dropped
 };
 
 Journal& journal() {
@@ -67,6 +70,7 @@ void dropOldest() {
     Journal& j = journal();
     while (!j.done.empty() && (j.done.size() > kMaxSteps || j.bytes > kMaxBytes)) {
         j.bytes -= j.done.front().bytes();
+        j.floorId = j.done.front().id;
         j.done.pop_front();
     }
 }
@@ -180,6 +184,7 @@ void endStep() {
     if (j.depth == 0 || --j.depth > 0) return;
     if (j.open.changes.empty()) return;
     j.bytes += j.open.bytes();
+    j.open.id = ++j.lastId;
     j.done.push_back(std::move(j.open));
     j.open = Step{};
     dropOldest();
@@ -191,6 +196,7 @@ void clear() {
     j.undone.clear();
     j.open = Step{};
     j.bytes = 0;
+    j.floorId = ++j.lastId;
 }
 
 bool undo() {
@@ -219,6 +225,11 @@ bool redo() {
 }
 
 size_t undoSteps() { return journal().done.size(); }
+
+uint64_t position() {
+    const Journal& j = journal();
+    return j.done.empty() ? j.floorId : j.done.back().id;
+}
 size_t redoSteps() { return journal().undone.size(); }
 size_t bytesHeld() { return journal().bytes; }
 

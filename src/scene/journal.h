@@ -33,6 +33,10 @@ void clear();
 bool undo();
 bool redo();
 size_t undoSteps();
+// Names the scene's state: the same value again after an undo back to it, a new
+// value after any new step (a clear too). Compared with the value taken at a
+// save, it tells whether the scene changed since.
+uint64_t position();
 size_t redoSteps();
 size_t bytesHeld();
 

@@ -20,6 +20,7 @@ namespace {
 constexpr int kLabelColour = bgi::BLUE;
 constexpr int kRowCount = 10;
 constexpr int kFirstRow = 7;
+constexpr int kTitleTop = 26;
 constexpr int kListCol = 31;
 constexpr int kListWidth = 14;
 constexpr int kPathRow = 29;
@@ -156,10 +157,10 @@ void fillTriangle(int ax, int ay, int bx, int by, int cx, int cy) {
 void drawScrollBar(const Picker& p) {
     bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
     bgi::bar(kUpButton.x0, kUpButton.y0, kUpButton.x1, kUpButton.y1);
-    fillTriangle(364, 45, 370, 45, 367, 51);
+    fillTriangle(364, 51, 370, 51, 367, 45);  // up, in the box that scrolls up
     bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
     bgi::bar(kDownButton.x0, kDownButton.y0, kDownButton.x1, kDownButton.y1);
-    fillTriangle(364, 201, 370, 201, 367, 195);
+    fillTriangle(364, 195, 370, 195, 367, 201);
     bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
     bgi::bar(362, kTrackTop, 372, kTrackBottom);
     const int thumb = thumbTop(p.top, p.entries.size());
@@ -189,8 +190,9 @@ void drawFields(const Picker& p) {
 void drawDialog(const Picker& p, const std::string& title) {
     Painter& painter = toolkit::painter();
     painter.panel(30, 25, 610, 325, {.bevel = true, .edge = true});
-    painter.textAt(5, 39 - static_cast<int>(title.size()) / 2, kLabelColour, title);
     painter.panel(224, 35, 384, 211, {.groove = true});
+    // Above the list's frame, whole: a text row there would lie under it.
+    painter.textAtPixel(painter.cellX(39 - static_cast<int>(title.size()) / 2), kTitleTop, kLabelColour, title);
     painter.textAt(kPathRow, 9, kLabelColour, "File Path:");
     painter.textAt(kFilterRow, 7, kLabelColour, "File Filter:");
     painter.textAt(kNameRow, 9, kLabelColour, "File Name:");

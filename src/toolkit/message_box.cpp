@@ -38,7 +38,7 @@ void messageBox(const std::string& text) {
     screen().saveScreen();
     painter().cellPanel(top, 37 - half, top + static_cast<int>(lines.size()) - 1, half + 41, {.bevel = true});
     for (size_t i = 0; i < lines.size(); ++i) painter().textAt(top + static_cast<int>(i), 39 - half, 15, lines[i]);
-    waitForKey();
+    waitKeyOrNewClick();  // a click closes it as well as a key
     screen().restoreScreen();
 }
 

@@ -1,11 +1,14 @@
 #include "toolkit/painter.h"
 
+#include "toolkit/dialog_settings.h"
+
 #include <algorithm>
 
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/saved_settings.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
+#include "toolkit/dialog_settings.h"
 
 namespace toolkit {
 
@@ -80,11 +83,13 @@ void engravedOutline(int p, int q, int u, int v, int light, int shade) {
 }  // namespace
 
 void drawPanelGroove(int x0, int y0, int x1, int y1, int light, int shade) {
+    const DialogLines lines;
     const GrooveInset inset = grooveInsetFor(y1 - y0);
     engravedOutline(x0 + inset.dx, y0 + inset.dy, x1 - inset.dx, y1 - inset.dy, light, shade);
 }
 
 void drawPanelFrame(int x0, int y0, int x1, int y1, int m, int light, int shade) {
+    const DialogLines lines;
     bgi::setcolor(light);
     bgi::line(x0 - m, y0 - m, x1 + m, y0 - m);
     bgi::line(x0 - m, y0 - m + 1, x1 + m - 1, y0 - m + 1);
@@ -245,6 +250,7 @@ void Painter::textAt(int row, int col, int colour, const std::string& text) {
 }
 
 void Painter::sunkenBox(int x0, int y0, int x1, int y1) {
+    const DialogLines lines;
     if (x0 > 4) x0 -= 4;
     if (y0 > 4) y0 -= 4;
     const int r = x1 + 2;
@@ -271,7 +277,7 @@ void Painter::drawFieldBox(int row, int col, int colour, int width, const std::s
     drawField(row, col, colour, width, text);
 }
 
-void Painter::editLine(int row, int col, int colour, int width, bool withBox,
+bool Painter::editLine(int row, int col, int colour, int width, bool withBox,
                        std::string& text) {
     const std::string entryText = text;
     const int x = cellX(col);
@@ -279,7 +285,7 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     const int right = x + width * screen_->cellWidth();
     const int bottom = y + screen_->cellHeight() + 2;
 
-    const bgi::SavedSettings saved(kTextAndColour);
+    const DialogSettings saved;  // the field box changes the fill too
     selectDialogFont();
     if (withBox) sunkenBox(x, y, right, bottom);
     bgi::setcolor(colour);
@@ -308,12 +314,13 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     freeImage(underText);
     if (key == keys::kEscape) text = entryText;
     bgi::outtextxy(x, y, text.c_str());
+    return key == keys::kEnter;
 }
 
 void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
     const int light = style.raised ? kWhite : kDarkGrey;
     const int shade = style.raised ? kDarkGrey : kWhite;
-    const bgi::SavedSettings saved;
+    const DialogSettings saved;
 
     solidFill(kLightGrey);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);

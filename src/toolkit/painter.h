@@ -60,15 +60,17 @@ public:
 
     // Dialog text: default font, horizontal, size 1, top-left at the cell.
     void textAt(int row, int col, int colour, const std::string& text);
+    // The same with its top-left corner at a pixel.
+    void textAtPixel(int x, int y, int colour, const std::string& text);
     // The field frame. Leaves the fill solid light grey and the colour white.
     void sunkenBox(int x0, int y0, int x1, int y1);
     void drawField(int row, int col, int colour, int width, const std::string& text);
     // Returns the rectangle a click must hit to select the field, then draws it.
     void drawFieldBox(int row, int col, int colour, int width, const std::string& text,
                       int& left, int& top, int& right, int& bottom);
-    // Edits text in place until Enter (keeps the edits) or Esc (puts back the
-    // text held on entry).
-    void editLine(int row, int col, int colour, int width, bool withBox, std::string& text);
+    // Edits text in place until Enter (keeps the edits, true) or Esc (puts back
+    // the text held on entry, false).
+    bool editLine(int row, int col, int colour, int width, bool withBox, std::string& text);
 
     // A grey 3-D panel.
     void panel(int x0, int y0, int x1, int y1, const PanelStyle& style);
@@ -82,8 +84,6 @@ public:
     int cellY(int row) const;
 
 private:
-    void textAtPixel(int x, int y, int colour, const std::string& text);
-
     int16_t live_ = 1;
     GraphicsScreen* screen_;
 };

@@ -18,6 +18,12 @@ constexpr int kReadoutFirstCol = 66;
 constexpr int kReadoutLastCol = 79;
 constexpr int kReadoutTextCol = 67;
 
+struct QueuedClick {
+    bool waiting = false;
+    int x = 0, y = 0;
+};
+QueuedClick queued;
+
 int16_t inverted(int16_t on) { return on ? 0 : 1; }
 
 // Reads a waiting key, whatever it is; true when it was Space.
@@ -44,7 +50,16 @@ void drawReadout(int x, int y) {
     p.textAt(kReadoutRow, kReadoutTextCol, bgi::WHITE, text);
 }
 
+void queueClick(int x, int y) { queued = {true, x, y}; }
+void dropQueuedClick() { queued.waiting = false; }
+
 int waitClick(int& x, int& y, bool readoutAllowed) {
+    if (queued.waiting) {
+        queued.waiting = false;
+        x = queued.x;
+        y = queued.y;
+        return kLeftButton;
+    }
     Mouse& m = mouse();
     int shownX = 0;
     int shownY = 0;

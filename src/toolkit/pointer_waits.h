@@ -9,6 +9,11 @@ namespace toolkit {
 // The readout switch as updateReadout sees it; kept equal to the mouse's.
 extern int16_t readoutShown;
 
+// A click already made (on the canvas, outside any tool) that the next
+// waitClick takes as its own; dropped when the command that was to take it ends.
+void queueClick(int x, int y);
+void dropQueuedClick();
+
 // Tracks the pointer until a click: 1 for the left button (x, y set to the
 // pointer), 2 for the right button (x, y untouched). With the readout allowed,
 // waiting keys are consumed and Space switches the readout.

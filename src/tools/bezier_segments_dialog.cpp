@@ -4,6 +4,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 #include "tools/style_dialogs.h"
@@ -29,7 +30,7 @@ void showRefusal() {
     toolkit::fillSolid(p.cellX(kPromptCol), y, p.cellX(61) - 1, y + 7, bgi::LIGHTGRAY);
     const std::string message = "Segments must be 1 to 1295: kept " + std::to_string(bezierSegments) + ".";
     p.textAt(kPromptRow, kPromptCol, bgi::RED, message);
-    host::delay(kRefusalShownMs);
+    toolkit::waitOrKeyOrClick(kRefusalShownMs);
 }
 
 }  // namespace

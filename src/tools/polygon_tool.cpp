@@ -3,6 +3,7 @@
 // the redraw draws it.
 #include "tools/polygon_tool.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ std::vector<Point> clickVertices(Point first) {
     return vertices;
 }
 
+PixelBox boundsOf(const std::vector<Point>& vertices) {
+    PixelBox box{vertices.front().x, vertices.front().y, vertices.front().x, vertices.front().y};
+    for (Point v : vertices) {
+        box.x0 = std::min(box.x0, v.x);
+        box.y0 = std::min(box.y0, v.y);
+        box.x1 = std::max(box.x1, v.x);
+        box.y1 = std::max(box.y1, v.y);
+    }
+    return box;
+}
+
 void storeAndDraw(const std::vector<Point>& vertices, FillAnswer answer) {
     std::string text;
     for (const Point screen : vertices) {
@@ -70,8 +82,10 @@ void polygonTool() {
     screen.restoreScreen();
     if (vertices.size() > 1) {
         vertices.push_back(first);
-        // With filled drawing on the answer is known.
-        const FillAnswer answer = filledDrawing ? kFillYes : askFill();
+        // With filled drawing on the answer is known; otherwise the closed outline
+        // stays in sight while the question asks about it.
+        previewThrough(vertices, first);
+        const FillAnswer answer = filledDrawing ? kFillYes : askFill(boundsOf(vertices));
         screen.restoreScreen();
         if (answer != kFillCancel) storeAndDraw(vertices, answer);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/bgi/graphics.h"
+#include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
@@ -78,20 +79,25 @@ private:
     toolkit::ImageBuffer image_;
 };
 
-void drawCursor(int x, int y, const std::string& text, const TextLayout& layout) {
-    const int along = textLength(text);
+// The cursor stands after the first `cursor` characters.
+void drawCursor(int x, int y, const std::string& text, size_t cursor, const TextLayout& layout) {
+    const int along = textLength(text.substr(0, cursor));
     if (layout.vertical)
         bgi::outtextxy(x, y + along, kCursorGlyph);
     else
         bgi::outtextxy(x + along, y, kCursorGlyph);
 }
 
-// The character byte of the next key that has one; arrows and function keys
-// carry none and are not text.
-int nextCharacter() {
-    for (;;) {
-        const int character = bios::bioskey(0) & 0xFF;
-        if (character != 0) return character;
+// Moves the cursor or deletes at it for Left, Right, Home, End and Delete;
+// false for any other key.
+bool applyCursorKey(int key, std::string& text, size_t& cursor) {
+    switch (key) {
+        case keys::kLeft: if (cursor > 0) --cursor; return true;
+        case keys::kRight: if (cursor < text.size()) ++cursor; return true;
+        case keys::kHome: cursor = 0; return true;
+        case keys::kEnd: cursor = text.size(); return true;
+        case keys::kDelete: if (cursor < text.size()) text.erase(cursor, 1); return true;
+        default: return false;
     }
 }
 
@@ -115,18 +121,27 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
     text.clear();
     toolkit::screen().saveScreen();
     const Strip strip(x, y, layout);
+    size_t cursor = 0;
     for (;;) {
-        drawCursor(x, y, text, layout);
-        const int character = nextCharacter();
+        drawCursor(x, y, text, cursor, layout);
+        const int key = bios::bioskey(0);
+        const int character = key & 0xFF;
+        // Arrows and function keys carry no character and are not text.
+        if (character == 0 && !applyCursorKey(key, text, cursor)) continue;
         if (character == kEscapeCharacter) {
             toolkit::screen().restoreScreen();
             return false;
         }
         if (character == kEnterCharacter) break;
         if (character == kBackspaceCharacter) {
-            if (!text.empty()) text.pop_back();
-        } else if (fits(x, y, text + static_cast<char>(character), layout)) {
-            text.push_back(static_cast<char>(character));
+            if (cursor > 0) text.erase(--cursor, 1);
+        } else if (character != 0) {
+            std::string longer = text;
+            longer.insert(cursor, 1, static_cast<char>(character));
+            if (fits(x, y, longer, layout)) {
+                text = std::move(longer);
+                ++cursor;
+            }
         }
         strip.putBack();
         bgi::outtextxy(x, y, text.c_str());

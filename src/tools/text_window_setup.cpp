@@ -8,6 +8,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "render/redraw.h"
 #include "render/render_state.h"
 #include "render/text_window.h"
 #include "scene/store_command.h"
@@ -15,6 +16,7 @@
 #include "toolkit/graphics_screen.h"
 #include "tools/append_command.h"
 #include "toolkit/pointer_waits.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
 
@@ -138,11 +140,12 @@ int targetAt(const Targets& targets, int x, int y) {
     return kNoTarget;
 }
 
+// The message stays for the tone and a pause; a key or a click ends both.
 void alertSound() {
     host::sound(kAlertHz);
-    host::delay(kAlertToneMs);
+    const bool ended = toolkit::waitOrKeyOrClick(kAlertToneMs);
     host::nosound();
-    host::delay(kAlertPauseMs);
+    if (!ended) toolkit::waitOrKeyOrClick(kAlertPauseMs);
 }
 
 // One message on the dialog's message line; a message before it in the same
@@ -240,9 +243,13 @@ void textWindowSetup() {
                              choices.fields[id]);
             validate(choices, id);
         } else {
+            const bool framed = render::textWindow().active;
             if (target == kOk) storeTextWindow(choices);
             screen.restoreScreen();
-            if (target == kOk) {
+            if (target == kOk && framed) {
+                // The previous window's frame lies in the picture: only a redraw takes it away.
+                render::redrawScene(0);
+            } else if (target == kOk) {
                 // Taken from the stored command exactly as a redraw takes it.
                 render::executeTextWindow(scene::current());
                 if (render::textWindow().active) render::applyTextWindow(bgi::BLUE);

@@ -56,7 +56,9 @@ TEST_F(SaveTest, TypedNameGetsRipAppendedUnlessItHasADot) {
     fs::create_directory("v1.2");
     for (const auto& [typed, file] : cases) {
         ScriptedDialogs dialogs({typed});
-        EXPECT_EQ(rip::saveRipFile("DEMO.RIP", dialogs), 1) << typed;
+        std::string savedName;
+        EXPECT_EQ(rip::saveRipFile("DEMO.RIP", dialogs, &savedName), 1) << typed;
+        EXPECT_EQ(savedName, file);  // the name the scene is known by from now on
         EXPECT_EQ(dialogs.proposed_, std::vector<std::string>{"DEMO.RIP"});
         EXPECT_EQ(readBytes(file), sceneBytes) << typed;
     }

@@ -3,6 +3,8 @@
 // F10 redraws from those records.
 #include <gtest/gtest.h>
 
+#include "tools/fill_question.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "scenarios/editor_scenario.h"
 #include "scene/scene_table.h"
 #include "scene/meganum.h"
+#include "tools/fill_question.h"
 
 namespace {
 
@@ -175,12 +178,33 @@ TEST_F(ShapeScenario, PixelsTakeTheDrawingColour) {
     EXPECT_EQ(drawn.at(30, 300), 0);
 }
 
-TEST_F(ShapeScenario, PolygonQuestionIsAskedOverTheRestoredScreen) {
+TEST_F(ShapeScenario, PolygonQuestionShowsTheClosedOutlineAndStandsBelowIt) {
     run("shape_polygon_outline.events");
     const testing_support::IndexedPng question = shot("question.png");
     ASSERT_TRUE(question.ok());
-    EXPECT_EQ(question.at(236, 166), 7);   // the grey face of Yes
-    EXPECT_EQ(question.at(150, 125), 0);   // no band left under the panel's side
+    EXPECT_EQ(question.at(236, 190), 7);   // the grey face of Yes, three rows lower than usual
+    EXPECT_EQ(question.at(150, 125), 15);  // the outline asked about, in sight
+    EXPECT_EQ(question.at(110, 160), 0);   // nothing of the panel left of it, over the picture
+}
+
+TEST(PolygonQuestion, StandsWhereItLeavesTheShapeUncovered) {
+    struct Case {
+        const char* what;
+        tools::PixelBox shape;
+        tools::Placement at;
+    };
+    const Case cases[] = {
+        {"clear of the usual place", {10, 10, 100, 100}, {18, 19}},
+        {"in the middle, more room below", {200, 100, 400, 150}, {21, 19}},
+        {"low on the screen: above", {200, 200, 400, 300}, {15, 19}},
+        {"tall, to the left: beside it on the right", {0, 0, 200, 349}, {18, 28}},
+        {"tall, to the right: beside it on the left", {400, 0, 639, 349}, {18, 6}},
+    };
+    for (const Case& c : cases) {
+        const tools::Placement at = tools::placeFillQuestion(c.shape);
+        EXPECT_EQ(at.firstRow, c.at.firstRow) << c.what;
+        EXPECT_EQ(at.firstCol, c.at.firstCol) << c.what;
+    }
 }
 
 }  // namespace

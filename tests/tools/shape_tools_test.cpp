@@ -28,7 +28,7 @@ TEST_F(ShapeToolTest, PolygonRefusesAClickPastTheVertexLimitAndTheRightClickStil
     for (int n = 0; n < clickable; ++n) click(script, vertex(n).x, vertex(n).y);
     click(script, 600, 300);     // refused
     click(script, 600, 320, 1);  // ends the polygon
-    script.click(300, 170);      // No: the outline
+    script.click(300, 194);      // No: the outline (the question stands below the vertices)
     tools::polygonTool();
     EXPECT_TRUE(script.finished());
 

@@ -83,6 +83,7 @@ TEST_F(TextWindowScenario, StopColumnIsHeldToTheSizeWithAMessageAndSilentlyOnOk)
     ASSERT_EQ(records_.size(), 2u);
     expectWindow(records_[0], 0, 0, 90, 42, "0", "1");  // 95 with 7x8
     expectWindow(records_[1], 0, 0, 79, 42, "0", "0");  // then 8x8 and Ok
+    expectSameShots("second.png", "second-redrawn.png");
 }
 
 TEST_F(TextWindowScenario, StartRowAboveTheStopRowBecomesZeroAndTheFrameIsTheRedrawsFrame) {
@@ -126,24 +127,31 @@ protected:
     testing_support::TableFolder table_;
 };
 
-TEST_F(TextWindowDialog, EachMessageHoldsTheDialogFiveSecondsOfProgramTime) {
+TEST_F(TextWindowDialog, EachMessageHoldsTheDialogFiveSecondsOfProgramTimeOrUntilAClick) {
     struct Case {
         uint16_t tens, units;
-        uint64_t programMs;
+        int idlePolls;         // after the field's click: the user waits
+        bool clickCloses;      // then clicks once to close the message
+        uint64_t fewestMs, mostMs;
         const char* storedStopRow;
     };
     const Case cases[] = {
-        {'3', '0', 0, "0U"},     // 30: within 8x8's 42 rows
-        {'9', '9', 5000, "16"},  // 99: the message, then 42
+        {'3', '0', 0, false, 0, 0, "0U"},         // 30: within 8x8's 42 rows, no message
+        {'9', '9', 520, false, 5000, 5000, "16"},  // 99: the message held out, then 42
+        {'9', '9', 0, true, 1, 100, "16"},         // the message closed by a click at once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedStopRow);
         pushKeys({keys::kBackspace, keys::kBackspace, c.tens, c.units, keys::kEnter});
         ScriptedPolls script;
-        script.idle().click(399, 91).click(246, 234);  // Stop Row, then Ok
+        script.idle().click(399, 91);  // Stop Row
+        for (int i = 0; i < c.idlePolls; ++i) script.idle();
+        if (c.clickCloses) script.click(10, 10);
+        script.click(246, 234);  // Ok
         const uint64_t before = host::nowMs();
         tools::textWindowSetup();
-        EXPECT_EQ(host::nowMs() - before, c.programMs);
+        EXPECT_GE(host::nowMs() - before, c.fewestMs);
+        EXPECT_LE(host::nowMs() - before, c.mostMs);
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(scene::current().parm[4], c.storedStopRow);
     }

@@ -151,6 +151,10 @@ void getfillpattern(char* pattern) {
     if (pattern) std::memcpy(pattern, state().userFill, 8);
 }
 
+void getfillrows(unsigned char* rows) {
+    if (rows) std::memcpy(rows, detail::currentFillRows(), 8);
+}
+
 void bar(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);

@@ -146,6 +146,8 @@ void styledLine(int x0, int y0, int x1, int y1) {
 // (AND -> XOR, OR and NOT -> COPY), as the period driver did.
 void setwritemode(int mode) { state().writeMode = (mode & 1) ? XOR_PUT : COPY_PUT; }
 
+int getwritemode() { return state().writeMode; }
+
 void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE ||
         (thickness != NORM_WIDTH && thickness != THICK_WIDTH)) {

@@ -122,12 +122,16 @@ void getdefaultpalette(palettetype* palette);
 
 // Line and fill settings.
 void setwritemode(int mode);
+// COPY_PUT or XOR_PUT as setwritemode left it (the original library has no getter).
+int getwritemode();
 void setlinestyle(int linestyle, unsigned upattern, int thickness);
 void getlinesettings(linesettingstype* lineinfo);
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* upattern, int color);
 void getfillsettings(fillsettingstype* fillinfo);
 void getfillpattern(char* pattern);
+// The 8 rows of the fill pattern in force, built-in or user (bit 7 = leftmost pixel).
+void getfillrows(unsigned char* rows);
 
 // Drawing.
 void putpixel(int x, int y, int color);

@@ -126,8 +126,12 @@ void setTitle(const std::string& title) {
     if (windowed()) display::window::setTitle(title);
 }
 
-std::string titleForFile(const std::string& currentFileName) {
-    return currentFileName.empty() ? "Quorva" : "Quorva - " + currentFileName;
+const std::string& title() { return state.title; }
+
+std::string titleForFile(const std::string& currentFileName, bool changed) {
+    const std::string mark = changed ? " *" : "";
+    if (currentFileName.empty()) return changed ? "Quorva - (new scene)" + mark : "Quorva";
+    return "Quorva - " + currentFileName + mark;
 }
 
 void hideWindow() {

@@ -40,8 +40,10 @@ void beep();
 
 // Window title (names the program and the current file).
 void setTitle(const std::string& title);
-// "Quorva - FILE", or "Quorva" while no file is named.
-std::string titleForFile(const std::string& currentFileName);
+const std::string& title();
+// "Quorva - FILE", or "Quorva" while no file is named; " *" added when the scene
+// has unsaved changes ("Quorva - (new scene) *" for one without a name).
+std::string titleForFile(const std::string& currentFileName, bool changed = false);
 // Hides / shows the window around a shell run from the terminal.
 void hideWindow();
 void showWindow();

@@ -13,6 +13,8 @@
 #include "platform/host/key_table.h"
 #include "platform/host/keyboard.h"
 #include "platform/host/mouse_driver.h"
+#include "platform/host/status_strip.h"
+#include "platform/dos/safe_write.h"
 #include "platform/dos/printable_text.h"
 #include "platform/host/zoom_view.h"
 
@@ -98,9 +100,9 @@ bool parseLine(LineParser& p, const std::string& command, const std::string& res
     Event e;
     e.line = p.line;
     if (command == "type") return parseTyped(p, rest, events);
-    if (command == "shot") {
-        if (rest.empty()) return p.fail("expected shot FILE.png");
-        e.kind = Event::Kind::Shot;
+    if (command == "shot" || command == "status") {
+        if (rest.empty()) return p.fail(command == "shot" ? "expected shot FILE.png" : "expected status FILE");
+        e.kind = command == "shot" ? Event::Kind::Shot : Event::Kind::Status;
         e.path = rest;
         events->push_back(e);
         return true;
@@ -214,6 +216,16 @@ bool Player::apply(const Event& e) {
             if (!ega::writePagePng(ega::visualPage(), e.path, &why)) {
                 error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + printable::escaped(e.path) +
                          ": " + why;
+                return false;
+            }
+            break;
+        }
+        case Event::Kind::Status: {
+            display::strip::refresh();
+            safe_write::WriteFailure failure;
+            if (!safe_write::writeWholeFile(e.path, host::title() + "\n" + display::strip::text(), &failure)) {
+                error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + printable::escaped(e.path) +
+                         ": " + failure.reason;
                 return false;
             }
             break;

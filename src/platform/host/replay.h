@@ -11,10 +11,11 @@
 //                       which the zoom view maps to a screen pixel
 //   wait N              N input polls with no new input
 //   shot FILE.png       write the visual page now
+//   status FILE         write the window title and the status strip's rows as text
 //   # ...               comment; blank lines are ignored
 //
 // A `#` after the arguments of key, move, down, up, click and wait starts a
-// comment too; type and shot take the rest of the line as it stands.
+// comment too; type, shot and status take the rest of the line as it stands.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@
 namespace replay {
 
 struct Event {
-    enum class Kind { Key, Move, Down, Up, Click, Wait, Shot };
+    enum class Kind { Key, Move, Down, Up, Click, Wait, Shot, Status };
     Kind kind = Kind::Wait;
     int line = 0;       // line of the events file, from 1
     uint16_t key = 0;   // Key
@@ -34,7 +35,7 @@ struct Event {
     bool inView = false;  // x, y are a position of the window's picture
     int button = 0;     // Down, Up, Click: 0 left, 1 right
     int count = 0;      // Wait
-    std::string path;   // Shot
+    std::string path;   // Shot, Status
 };
 
 struct ParseError {

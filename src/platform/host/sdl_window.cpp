@@ -9,12 +9,15 @@
 #include "platform/host/keyboard.h"
 #include "platform/host/mouse_driver.h"
 #include "platform/host/sdl_library.h"
+#include "platform/host/status_strip.h"
 #include "platform/host/window_geometry.h"
 #include "platform/host/zoom_view.h"
 
 namespace display::window {
 
 namespace {
+
+constexpr uint64_t kStripIntervalMs = 50;
 
 // Set by open(); every other call runs only while a window exists.
 const sdl::Library* api = nullptr;
@@ -23,6 +26,7 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    SDL_Texture* stripTexture = nullptr;
     bool squarePixels = false;
     bool closeRequested = false;
     bool forcePresent = true;
@@ -30,7 +34,9 @@ struct Window {
     uint64_t presentedViewChange = 0;
     mousedrv::PointerState presentedPointer{-1, -1, false};
     uint64_t presentedAtMs = 0;
+    uint64_t stripAskedAtMs = 0;
     std::vector<uint32_t> frame;  // made when the window opens: batch runs never need it
+    std::vector<uint32_t> stripFrame;
 };
 
 Window w;
@@ -129,6 +135,19 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
     }
 }
 
+// The strip's pixel values as RGB: colour numbers through the palette, its own
+// colours fixed.
+void composeStrip(const ColourTable& colours) {
+    const uint8_t* pixels = strip::pixels();
+    for (size_t i = 0; i < w.stripFrame.size(); ++i) {
+        const uint8_t v = pixels[i];
+        w.stripFrame[i] = v < 16                  ? colours[v]
+                          : v == strip::kText     ? 0xFFE0E0E0u
+                          : v == strip::kEdge     ? 0xFF808080u
+                                                  : 0xFF303030u;
+    }
+}
+
 void present(uint64_t nowMs) {
     mousedrv::PointerState pointer = mousedrv::pointerState();
     w.presentedChange = ega::changeCount();
@@ -136,9 +155,11 @@ void present(uint64_t nowMs) {
     w.presentedPointer = pointer;
     w.presentedAtMs = nowMs;
     w.forcePresent = false;
-    composeFrame(ega::constPagePixels(ega::visualPage()), currentColours(), pointer,
-                 w.frame.data());
+    const ColourTable colours = currentColours();
+    composeFrame(ega::constPagePixels(ega::visualPage()), colours, pointer, w.frame.data());
     api->UpdateTexture(w.texture, nullptr, w.frame.data(), ega::kWidth * sizeof(uint32_t));
+    composeStrip(colours);
+    api->UpdateTexture(w.stripTexture, nullptr, w.stripFrame.data(), strip::kWidth * sizeof(uint32_t));
     int ow = 0, oh = 0;
     api->GetRendererOutputSize(w.renderer, &ow, &oh);
     Rect r = pictureRect({ow, oh}, w.squarePixels);
@@ -146,6 +167,9 @@ void present(uint64_t nowMs) {
     api->SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     api->RenderClear(w.renderer);
     api->RenderCopy(w.renderer, w.texture, nullptr, &target);
+    Rect s = stripRect({ow, oh}, w.squarePixels);
+    SDL_Rect stripTarget{s.x, s.y, s.width, s.height};
+    api->RenderCopy(w.renderer, w.stripTexture, nullptr, &stripTarget);
     api->RenderPresent(w.renderer);
 }
 
@@ -178,6 +202,7 @@ bool open(const host::WindowOptions& options, std::string* error) {
     if (!startVideo()) return fail("cannot start the display", error);
     w = Window{};
     w.frame.assign(ega::kPageBytes, 0);
+    w.stripFrame.assign(size_t(strip::kWidth) * strip::kHeight, 0);
     w.squarePixels = options.squarePixels;
     Size size = initialWindowSize(options.scale, options.squarePixels);
     w.window = api->CreateWindow("Quorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -191,6 +216,9 @@ bool open(const host::WindowOptions& options, std::string* error) {
     w.texture = api->CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, ega::kWidth, ega::kHeight);
     if (!w.texture) return fail("cannot draw in the window", error);
+    w.stripTexture = api->CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        strip::kWidth, strip::kHeight);
+    if (!w.stripTexture) return fail("cannot draw in the window", error);
     // The driver's arrow is the only pointer users see, hidden when the program hides it.
     api->ShowCursor(SDL_DISABLE);
     // Keys come from key events (their scan codes matter), never from text input.
@@ -203,10 +231,12 @@ bool open(const host::WindowOptions& options, std::string* error) {
 void close() {
     if (!api) return;
     mousedrv::setWarpHook(nullptr);
+    if (w.stripTexture) api->DestroyTexture(w.stripTexture);
     if (w.texture) api->DestroyTexture(w.texture);
     if (w.renderer) api->DestroyRenderer(w.renderer);
     if (w.window) api->DestroyWindow(w.window);
     w.texture = nullptr;
+    w.stripTexture = nullptr;
     w.renderer = nullptr;
     w.window = nullptr;
     api->QuitSubSystem(SDL_INIT_VIDEO);
@@ -228,9 +258,16 @@ void presentIfChanged(uint64_t nowMs, uint64_t minIntervalMs) {
     mousedrv::PointerState pointer = mousedrv::pointerState();
     bool pointerChanged = pointer.x != w.presentedPointer.x || pointer.y != w.presentedPointer.y ||
                           pointer.visible != w.presentedPointer.visible;
-    bool changed = w.forcePresent || pointerChanged || ega::changeCount() != w.presentedChange ||
+    if (nowMs - w.presentedAtMs < minIntervalMs) return;
+    // The strip's content is asked for twenty times a second at most.
+    bool stripChanged = false;
+    if (nowMs - w.stripAskedAtMs >= kStripIntervalMs) {
+        w.stripAskedAtMs = nowMs;
+        stripChanged = strip::refresh();
+    }
+    bool changed = w.forcePresent || pointerChanged || stripChanged || ega::changeCount() != w.presentedChange ||
                    zoomChangeCount() != w.presentedViewChange;
-    if (changed && nowMs - w.presentedAtMs >= minIntervalMs) present(nowMs);
+    if (changed) present(nowMs);
 }
 
 void setTitle(const std::string& title) {

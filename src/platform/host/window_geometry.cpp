@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bgi/ega_adapter.h"
+#include "platform/host/status_strip.h"
 
 namespace display {
 
@@ -23,11 +24,14 @@ int floorDiv(long long a, long long b) {
 
 Size initialWindowSize(int scale, bool squarePixels) {
     scale = std::max(scale, 1);
-    return {ega::kWidth * scale, pictureHeightUnits(squarePixels) * scale};
+    return {ega::kWidth * scale, (pictureHeightUnits(squarePixels) + strip::kHeight) * scale};
 }
 
-Rect pictureRect(Size output, bool squarePixels) {
-    const long long aw = ega::kWidth, ah = pictureHeightUnits(squarePixels);
+namespace {
+
+// The picture and the status strip below it, as large as fits, centred.
+Rect contentRect(Size output, bool squarePixels) {
+    const long long aw = ega::kWidth, ah = pictureHeightUnits(squarePixels) + strip::kHeight;
     int w = std::max(output.width, 1), h = std::max(output.height, 1);
     // Fit the width first; if the height then overflows, fit the height.
     int pw = w, ph = static_cast<int>(w * ah / aw);
@@ -38,6 +42,21 @@ Rect pictureRect(Size output, bool squarePixels) {
     pw = std::max(pw, 1);
     ph = std::max(ph, 1);
     return {(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+}  // namespace
+
+Rect pictureRect(Size output, bool squarePixels) {
+    const Rect content = contentRect(output, squarePixels);
+    const long long units = pictureHeightUnits(squarePixels);
+    const int height = static_cast<int>(content.height * units / (units + strip::kHeight));
+    return {content.x, content.y, content.width, std::max(height, 1)};
+}
+
+Rect stripRect(Size output, bool squarePixels) {
+    const Rect content = contentRect(output, squarePixels);
+    const Rect picture = pictureRect(output, squarePixels);
+    return {content.x, picture.y + picture.height, content.width, content.height - picture.height};
 }
 
 void windowToScreen(const Rect& picture, int wx, int wy, int* x, int* y) {

@@ -13,11 +13,15 @@ struct Rect {
 };
 
 // The window's starting size: the picture shown 4:3 as on an EGA monitor
-// (640 x 480 per scale step), or with square pixels (640 x 350 per step).
+// (640 x 480 per scale step), or with square pixels (640 x 350 per step), and
+// the status strip below it (its lines square in both).
 Size initialWindowSize(int scale, bool squarePixels);
 
-// The largest picture of the right shape centred in `output`; the rest is border.
+// The picture of the right shape in the largest picture-and-strip block
+// centred in `output`; the rest is border.
 Rect pictureRect(Size output, bool squarePixels);
+// The status strip: the rest of that block, below the picture.
+Rect stripRect(Size output, bool squarePixels);
 
 // The screen pixel under window position (wx, wy); outside the picture the
 // result lies outside 0..639 x 0..349 (the mouse driver clamps it).

@@ -47,6 +47,8 @@ TEST(HeadlessHost, DelayMovesVirtualTimeWithoutWaiting) {
 TEST(HeadlessHost, TitleNamesTheProgramAndTheFile) {
     EXPECT_EQ(host::titleForFile(""), "Quorva");
     EXPECT_EQ(host::titleForFile("DEMO.RIP"), "Quorva - DEMO.RIP");
+    EXPECT_EQ(host::titleForFile("DEMO.RIP", true), "Quorva - DEMO.RIP *");
+    EXPECT_EQ(host::titleForFile("", true), "Quorva - (new scene) *");
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ TEST(WindowGeometry, StartingSizes) {
         int w, h;
     };
     static const Case kCases[] = {
-        {2, false, 1280, 960}, {1, false, 640, 480}, {3, false, 1920, 1440},
-        {2, true, 1280, 700},  {1, true, 640, 350},
+        // The picture (480 or 350 lines per step) and the 35-line status strip.
+        {2, false, 1280, 1030}, {1, false, 640, 515}, {3, false, 1920, 1545},
+        {2, true, 1280, 770},   {1, true, 640, 385},
     };
     for (const Case& c : kCases) {
         Size s = display::initialWindowSize(c.scale, c.square);
@@ -33,11 +34,11 @@ TEST(WindowGeometry, PictureIsLetterboxedAndCentred) {
         Rect picture;
     };
     static const Case kCases[] = {
-        {{1280, 960}, false, {0, 0, 1280, 960}},
-        {{1600, 960}, false, {160, 0, 1280, 960}},  // wide: bars left and right
-        {{1280, 1200}, false, {0, 120, 1280, 960}}, // tall: bars above and below
-        {{1280, 700}, true, {0, 0, 1280, 700}},
-        {{1280, 960}, true, {0, 130, 1280, 700}},
+        {{1280, 1030}, false, {0, 0, 1280, 960}},
+        {{1600, 1030}, false, {160, 0, 1280, 960}},  // wide: bars left and right
+        {{1280, 1270}, false, {0, 120, 1280, 960}},  // tall: bars above and below
+        {{1280, 770}, true, {0, 0, 1280, 700}},
+        {{1280, 960}, true, {0, 95, 1280, 700}},
         {{1, 1}, false, {0, 0, 1, 1}},
     };
     for (const Case& c : kCases) {
@@ -49,8 +50,29 @@ TEST(WindowGeometry, PictureIsLetterboxedAndCentred) {
     }
 }
 
+TEST(WindowGeometry, StatusStripFillsTheBlockBelowThePicture) {
+    struct Case {
+        Size window;
+        bool square;
+        Rect strip;
+    };
+    static const Case kCases[] = {
+        {{1280, 1030}, false, {0, 960, 1280, 70}},   // two window lines per strip line
+        {{1600, 1030}, false, {160, 960, 1280, 70}},
+        {{1280, 960}, true, {0, 795, 1280, 70}},
+        {{640, 515}, false, {0, 480, 640, 35}},
+    };
+    for (const Case& c : kCases) {
+        Rect r = display::stripRect(c.window, c.square);
+        EXPECT_EQ(r.x, c.strip.x) << c.window.width << "x" << c.window.height;
+        EXPECT_EQ(r.y, c.strip.y) << c.window.width << "x" << c.window.height;
+        EXPECT_EQ(r.width, c.strip.width) << c.window.width << "x" << c.window.height;
+        EXPECT_EQ(r.height, c.strip.height) << c.window.width << "x" << c.window.height;
+    }
+}
+
 TEST(WindowGeometry, WindowPositionsMapToTheScreenGrid) {
-    Rect r = display::pictureRect({1600, 960}, false);  // picture at x 160, 1280 x 960
+    Rect r = display::pictureRect({1600, 1030}, false);  // picture at x 160, 1280 x 960
     struct Case {
         int wx, wy, x, y;
     };
@@ -88,7 +110,7 @@ TEST(WindowGeometry, ScreenPixelCentresMapBackToThemselves) {
 TEST(WindowGeometry, PositionsOutsideThePictureClampToTheDriverRange) {
     mousedrv::Registers r{};
     mousedrv::int33(r);
-    Rect picture = display::pictureRect({1600, 960}, false);
+    Rect picture = display::pictureRect({1600, 1030}, false);
     int x = 0, y = 0;
     display::windowToScreen(picture, 5, 1000, &x, &y);
     mousedrv::injectMotion(x, y);

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(WindowUnderX, OpensAtTwiceTheStretchedSize) {
     EXPECT_EQ(geometry("WIDTH"), 1280);
-    EXPECT_EQ(geometry("HEIGHT"), 960);
+    EXPECT_EQ(geometry("HEIGHT"), 1030);  // with the status strip
 }
 
 TEST_F(WindowUnderX, PointerPositionsMapToTheScreenGrid) {
@@ -147,7 +147,7 @@ TEST_F(WindowUnderX, PresentsThePageWithThePointerOverIt) {
     run("xwd -silent -id " + window_ + " > " + folder.file("w.xwd"));
     WindowPicture picture{testing_support::readBytes(folder.file("w.xwd"))};
     ASSERT_TRUE(picture.valid());
-    display::Rect rect = display::pictureRect({1280, 960}, false);
+    display::Rect rect = display::pictureRect({1280, 1030}, false);
     auto shown = [&](int x, int y) {
         int wx = 0, wy = 0;
         display::screenToWindow(rect, x, y, &wx, &wy);
