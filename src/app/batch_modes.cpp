@@ -16,6 +16,7 @@
 #include "platform/dos/safe_write.h"
 #include "rip/rip_save.h"
 #include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "scene/table_lock.h"
 
 namespace app {
@@ -72,6 +73,7 @@ int runList(const std::string& ripPath) {
 }
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
+    scene::NoDescriptions unread;
     PrivateTable table;
     if (!loadScene(inPath, table)) return 1;
     std::string reason;

@@ -14,6 +14,7 @@
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
 #include "render/redraw.h"
+#include "scene/store_command.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
@@ -62,6 +63,7 @@ int runRender(const std::string& ripPath, const std::string& pngPath) {
 
     std::string name = ripPath;
     std::string failure;
+    scene::NoDescriptions unread;
     const bool loaded = loadRipByName(name, &failure) != 0;
     render::setFatalErrorReporter(nullptr);
     activeTable = nullptr;
