@@ -2,98 +2,99 @@
 
 #include <array>
 
+#include "platform/host/key_codes.h"
+
 namespace menu {
 
 namespace {
 
 // clang-format off
 constexpr MenuItem kFile[] = {
-    {"New File     Alt-N", true, 0x3100},
-    {"Load File    F2", true, 0x3C00},
-    {"Save File    F3", true, 0x3D00},
-    {"Load Icon    Ctl-L", true, 0x260C},
-    {"Shell to DOS Alt-D", true, 0x2000},
-    {"Print Screen Ctl-O", true, 0x180F},
-    {"Save & Exit  Ctl-X", true, 0x2D18},
-    {"Exit         Alt-X", true, 0x2D00},
+    {"New File     Alt-N", true, keys::kAltN},
+    {"Load File    F2", true, keys::kF2},
+    {"Save File    F3", true, keys::kF3},
+    {"Load Icon    Ctl-L", true, keys::kCtrlL},
+    {"Shell to DOS Alt-D", true, keys::kAltD},
+    {"Print Screen Ctl-O", true, keys::kCtrlO},
+    {"Save & Exit  Ctl-X", true, keys::kCtrlX},
+    {"Exit         Alt-X", true, keys::kAltX},
 };
 
 constexpr MenuItem kMisc[] = {
-    {"Drawing Color    F8", true, 0x4200},
-    {"Color Palette", false, 0x1900},
-    {"Define Variable", false, 0x8000},
-    {"Query Variable", false, 0x8100},
+    {"Drawing Color    F8", true, keys::kF8},
+    {"Color Palette", false, keys::kAltP},
+    {"Define Variable", false, keys::kAlt9},
+    {"Query Variable", false, keys::kAlt0},
 };
 
 constexpr MenuItem kAdd[] = {
-    {"Line               L", true, 0x266C},
-    {"Pixel              X", true, 0x2D78},
-    {"Text @             T", true, 0x1474},
-    {"Text               Ctl-T", true, 0x1414},
-    {"Rectangle          R", true, 0x1372},
-    {"Circular Arc", false, 0x1E61},
-    {"Polygon            P", true, 0x1970},
-    {"Filled Bar         B", true, 0x3062},
-    {"Circle             C", true, 0x2E63},
-    {"Elipse             O", true, 0x186F},
-    {"Flood Fill         F", true, 0x2166},
-    {"Copy to Clipboard", false, 0x2267},
-    {"Paste to Clipboard", false, 0x1769},
-    {"Zoom", true, 0x2C7A},
-    {"Magnify", true, 0x326D},
-    {"Mouse Field", false, 0x1675},
-    {"Button             Alt-Q", true, 0x1000},
-    {"Import Text", false, 0x1700},
-    {"Bezier Curve       Alt-R", true, 0x1300},
-    {"Eliptical Arc", false, 0x2F00},
-    {"Pie Slice", false, 0x1500},
-    {"Eliptical Pie", false, 0x5600},  // a code no command has (not the shell's Alt-D)
-    {"Move Region", false, 0x320D},
-    {"Edit Region", false, 0x1205},
-    {"No More Rip        Ctl-N", true, 0x310E},
+    {"Line               L", true, keys::kLetterL},
+    {"Pixel              X", true, keys::kLetterX},
+    {"Text @             T", true, keys::kLetterT},
+    {"Text               Ctl-T", true, keys::kCtrlT},
+    {"Rectangle          R", true, keys::kLetterR},
+    {"Circular Arc", false, keys::kLetterA},
+    {"Polygon            P", true, keys::kLetterP},
+    {"Filled Bar         B", true, keys::kLetterB},
+    {"Circle             C", true, keys::kLetterC},
+    {"Elipse             O", true, keys::kLetterO},
+    {"Flood Fill         F", true, keys::kLetterF},
+    {"Copy to Clipboard", false, keys::kLetterG},
+    {"Paste to Clipboard", false, keys::kLetterI},
+    {"Zoom", true, keys::kLetterZ},
+    {"Magnify", true, keys::kLetterM},
+    {"Mouse Field", false, keys::kLetterU},
+    {"Button             Alt-Q", true, keys::kAltQ},
+    {"Import Text", false, keys::kAltI},
+    {"Bezier Curve       Alt-R", true, keys::kAltR},
+    {"Eliptical Arc", false, keys::kAltV},
+    {"Pie Slice", false, keys::kAltY},
+    {"Eliptical Pie", false, keys::kShiftF3},  // a code no command has (not the shell's Alt-D)
+    {"Move Region", false, keys::kCtrlM},
+    {"Edit Region", false, keys::kCtrlE},
+    {"No More Rip        Ctl-N", true, keys::kCtrlN},
 };
 
 constexpr MenuItem kOptions[] = {
-    {"Undo", true, 0x4300},
-    {"Redraw Scene            F10", true, 0x4400},
-    {"Script Lister           Alt-O", true, 0x1800},
-    {"Line Pattern Editor", false, 0x6200},
-    {"Draw Mode               Alt-W", true, 0x1100},
-    {"Redraw Single Step      S-F10", true, 0x5D00},
-    {"Destroy Clipboard", false, 0x1117},
-    {"Save Clipboard", false, 0x2004},
-    {"Bezier Curve Smoothness Alt-S", true, 0x1F00},
+    {"Undo", true, keys::kF9},
+    {"Redraw Scene            F10", true, keys::kF10},
+    {"Script Lister           Alt-O", true, keys::kAltO},
+    {"Line Pattern Editor", false, keys::kCtrlF5},
+    {"Draw Mode               Alt-W", true, keys::kAltW},
+    {"Redraw Single Step      S-F10", true, keys::kShiftF10},
+    {"Destroy Clipboard", false, keys::kCtrlW},
+    {"Save Clipboard", false, keys::kCtrlD},
+    {"Bezier Curve Smoothness Alt-S", true, keys::kAltS},
 };
 
 constexpr MenuItem kFill[] = {
-    {"Toggle Fill", false, 0x1265},
-    {"Fill Color          F7", true, 0x4100},
-    {"Fill Border         F6", true, 0x4000},
-    {"Fill Pattern        F5", true, 0x3F00},
-    {"Fill Pattern Editor", false, 0x3E00},
-    {"Load Pattern", false, 0x5F00},
-    {"Save Pattern", false, 0x6000},
+    {"Toggle Fill", false, keys::kLetterE},
+    {"Fill Color          F7", true, keys::kF7},
+    {"Fill Border         F6", true, keys::kF6},
+    {"Fill Pattern        F5", true, keys::kF5},
+    {"Fill Pattern Editor", false, keys::kF4},
+    {"Load Pattern", false, keys::kCtrlF2},
+    {"Save Pattern", false, keys::kCtrlF3},
 };
 
 constexpr MenuItem kFonts[] = {
-    {"Font Selection Alt-F", true, 0x2100},
+    {"Font Selection Alt-F", true, keys::kAltF},
 };
 
 constexpr MenuItem kMouse[] = {
-    {"Show Fields", false, 0x3200},
-    {"Edit Fields", false, 0x1200},
-    {"Kill Fields", false, 0x2500},
-    {"Button Designer Alt-T", true, 0x1400},
+    {"Show Fields", false, keys::kAltM},
+    {"Edit Fields", false, keys::kAltE},
+    {"Kill Fields", false, keys::kAltK},
+    {"Button Designer Alt-T", true, keys::kAltT},
 };
 
-// The inactive Windows items return -2 .. -6 as 16-bit codes.
 constexpr MenuItem kWindows[] = {
-    {"Text Window     W", true, 0x1177},
-    {"Resize Text", false, 0xFFFE},
-    {"Clear Text", false, 0xFFFD},
-    {"Disable Text", false, 0xFFFC},
-    {"Reset all", false, 0xFFFB},
-    {"Zoom Last Icon", false, 0xFFFA},
+    {"Text Window     W", true, keys::kLetterW},
+    {"Resize Text", false, keys::kMenuResizeText},
+    {"Clear Text", false, keys::kMenuClearText},
+    {"Disable Text", false, keys::kMenuDisableText},
+    {"Reset all", false, keys::kMenuResetAll},
+    {"Zoom Last Icon", false, keys::kMenuZoomLastIcon},
 };
 
 constexpr std::array<MenuTitle, kTitleCount> kTitles = {{

@@ -45,8 +45,7 @@ void endWithGraphicsError(const std::string& reason, int32_t recordNumber) {
     std::exit(1);
 }
 
-void executeCurrentRecord() {
-    const scene::CommandRecord& record = scene::current();
+void executeRecord(const scene::CommandRecord& record) {
     if (renderState().ripActive)
         executeCommand(record);
     else
@@ -64,10 +63,10 @@ void redrawScene(int16_t step) {
     // Drawing makes no table call (a fatal graphics error closes the table but
     // ends the program), so the records are taken one after the other, the
     // table's checks made once.
-    scene::loadRecords([&](int32_t n) {
+    scene::loadRecords([&](int32_t n, const scene::CommandRecord& record) {
         if (stepping) stepping = stepWanted(stepping);
         bgi::graphresult();
-        executeCurrentRecord();
+        executeRecord(record);
         host::keepAlive();
         // grError means the BGI was handed a value it cannot use and ignored the
         // call; real scenes carry such values (a line thickness of 0), and they must

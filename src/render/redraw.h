@@ -5,14 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "scene/command_record.h"
+
 namespace render {
 
 // step 0 draws the whole scene; any other value waits for a key before each record
 // (F10 then draws the rest without waiting).
 void redrawScene(int16_t step);
 
-// Performs the command held in the current record (the redraw's dispatch).
-void executeCurrentRecord();
+// Performs the command of a record as the redraw does: its executor while RIP
+// is active, else its text shown as text data.
+void executeRecord(const scene::CommandRecord& record);
 
 // A graphics error during a redraw ends the program. The reporter prints the
 // message (it may add context, such as a batch mode's file name); the default

@@ -137,12 +137,12 @@ bool loadClearedRecord(int32_t n) {
     return false;
 }
 
-bool loadRecords(const std::function<void(int32_t)>& each) {
+bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each) {
     int32_t n = 0;
     return viewRecords([&](const RecordView& view) {
         current().longText.clear();
         loadView(view);
-        each(++n);
+        each(++n, current());
     });
 }
 

@@ -24,10 +24,11 @@ bool viewRecords(const std::function<void(const RecordView&)>& visit);
 // clearRecord, then loadRecord, in one pass.
 bool loadClearedRecord(int32_t n);
 // Every record in order into the current record, as loadClearedRecord loads
-// it, and then each(its number): for a reader that makes no other table call
+// it (later commands of the editor start from the last one), and then
+// each(its number, the record): for a reader that makes no other table call
 // meanwhile. False (logged) when the table cannot be read, and then no record
 // is loaded.
-bool loadRecords(const std::function<void(int32_t)>& each);
+bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each);
 // The descrip field of record n at its full width, nothing else read.
 bool readDescription(int32_t n, std::string& descrip);
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/store_command.h"
+#include "render/executors.h"
 #include "scene/meganum.h"
+#include "scene/store_command.h"
 
 namespace tools {
 
@@ -18,6 +19,15 @@ void appendCommand(scene::CommandKind kind, std::span<const int> values) {
 
 void appendCommand(scene::CommandKind kind, std::initializer_list<int> values) {
     appendCommand(kind, std::span<const int>(values.begin(), values.size()));
+}
+
+void appendAndDraw(scene::CommandKind kind, std::span<const int> values) {
+    appendCommand(kind, values);
+    render::executorFor(kind)(scene::current());
+}
+
+void appendAndDraw(scene::CommandKind kind, std::initializer_list<int> values) {
+    appendAndDraw(kind, std::span<const int>(values.begin(), values.size()));
 }
 
 }  // namespace tools

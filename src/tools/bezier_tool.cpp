@@ -84,10 +84,9 @@ void bezierTool() {
     editHandles(points);
     mouse.hide();
     toolkit::screen().restoreScreen();
-    drawCurve(points);
-    appendCommand(scene::CommandKind::Bezier,
-               {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
-                points[3].x, points[3].y, bezierSegments});
+    appendAndDraw(scene::CommandKind::Bezier,
+                  {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
+                   points[3].x, points[3].y, bezierSegments});
     mouse.waitRelease();
 }
 

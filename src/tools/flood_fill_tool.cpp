@@ -1,5 +1,4 @@
 // The flood-fill tool: one click fills up to the border colour.
-#include "platform/bgi/graphics.h"
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -14,8 +13,7 @@ void floodFillTool() {
     toolkit::mouse().hide();
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
-    bgi::floodfill(p.x, p.y, borderColor);
-    appendCommand(scene::CommandKind::Fill, {p.x, p.y, borderColor});
+    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColor});
 }
 
 }  // namespace tools

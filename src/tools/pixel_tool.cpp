@@ -1,7 +1,5 @@
-// The pixel tool: one Pixel command per left click, all in the colour in force
-// when the tool started, until a right click.
-#include "platform/bgi/graphics.h"
-#include "render/render_state.h"
+// The pixel tool: one Pixel command per left click, until a right click, each
+// drawn in the colour a redraw gives it.
 #include "toolkit/screen_objects.h"
 #include "tools/append_command.h"
 #include "tools/pointer_tracking.h"
@@ -10,16 +8,12 @@
 namespace tools {
 
 void pixelTool() {
-    // The colour a redraw gives a Pixel command, which is the BGI colour once a
-    // Color command has run; before that the two differ, and the redraw decides.
-    const int colour = render::renderState().drawColor;
     Point p;
     while (takeFirstPoint(p)) {
         toolkit::mouse().hide();
         // The readout panel goes with the saved screen; it is no part of the scene.
         toolkit::screen().restoreScreen();
-        bgi::putpixel(p.x, p.y, colour);
-        appendCommand(scene::CommandKind::Pixel, {p.x, p.y});
+        appendAndDraw(scene::CommandKind::Pixel, {p.x, p.y});
     }
 }
 

@@ -1,5 +1,6 @@
 // The polygon tool: vertices clicked until a right click, closed on the first
-// vertex, then drawn filled or as an outline as the user answers.
+// vertex, then stored filled or as an outline as the user answers and drawn as
+// the redraw draws it.
 #include "tools/polygon_tool.h"
 
 #include <string>
@@ -47,22 +48,13 @@ std::vector<Point> clickVertices(Point first) {
     return vertices;
 }
 
-void drawAndStore(const std::vector<Point>& vertices, FillAnswer answer) {
-    std::vector<int> corners;
+void storeAndDraw(const std::vector<Point>& vertices, FillAnswer answer) {
     std::string text;
-    for (Point v : vertices) {
-        corners.push_back(v.x);
-        corners.push_back(v.y);
+    for (Point v : vertices)
         text += scene::encodeMega2(static_cast<int16_t>(v.x)) + scene::encodeMega2(static_cast<int16_t>(v.y));
-    }
-    const int n = static_cast<int>(vertices.size());
-    if (answer == kFillYes) {
-        bgi::fillpoly(n, corners.data());
-    } else {
-        bgi::drawpoly(n, corners.data());
-    }
     scene::current().longText = text;
-    appendCommand(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});
+    const int n = static_cast<int>(vertices.size());
+    appendAndDraw(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ void polygonTool() {
         vertices.push_back(first);
         const FillAnswer answer = askFill();
         screen.restoreScreen();
-        if (answer != kFillCancel) drawAndStore(vertices, answer);
+        if (answer != kFillCancel) storeAndDraw(vertices, answer);
     }
     toolkit::mouse().waitRelease();
 }

@@ -1,5 +1,6 @@
 // The shapes given by two points (line, rectangle, bar, circle, ellipse): one row
-// each of what the rubber band shows, what is drawn and what is stored.
+// each of what the rubber band shows and what is stored; the stored command is
+// drawn as the redraw draws it.
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -26,7 +27,6 @@ struct TwoPointShape {
     DragReadout readout;
     EditingLine line;
     void (*preview)(Point first, Point pointer);
-    void (*draw)(Point first, Point last);
     std::vector<int> (*parameters)(Point first, Point last);
 };
 
@@ -38,7 +38,6 @@ int radius(Point centre, Point p) {
 
 void line(Point a, Point b) { bgi::line(a.x, a.y, b.x, b.y); }
 void rectangle(Point a, Point b) { bgi::rectangle(a.x, a.y, b.x, b.y); }
-void bar(Point a, Point b) { bgi::bar(a.x, a.y, b.x, b.y); }
 void circle(Point centre, Point p) { bgi::circle(centre.x, centre.y, radius(centre, p)); }
 
 // An ellipse is previewed by the box around it.
@@ -46,9 +45,6 @@ void ellipseBox(Point centre, Point p) {
     const int rx = std::abs(p.x - centre.x);
     const int ry = std::abs(p.y - centre.y);
     bgi::rectangle(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
-}
-void ellipse(Point centre, Point p) {
-    bgi::ellipse(centre.x, centre.y, 0, 360, std::abs(p.x - centre.x), std::abs(p.y - centre.y));
 }
 
 std::vector<int> corners(Point a, Point b) { return {a.x, a.y, b.x, b.y}; }
@@ -59,16 +55,14 @@ std::vector<int> ellipseParameters(Point centre, Point p) {
     return {centre.x, centre.y, 0, 360, std::abs(p.x - centre.x), std::abs(p.y - centre.y)};
 }
 
-constexpr TwoPointShape kLine{CommandKind::Line, DragReadout::On, EditingLine::Current,
-                              line, line, corners};
+constexpr TwoPointShape kLine{CommandKind::Line, DragReadout::On, EditingLine::Current, line, corners};
 constexpr TwoPointShape kRectangle{CommandKind::Rectangle, DragReadout::On, EditingLine::ThinSolid,
-                                   rectangle, rectangle, corners};
-constexpr TwoPointShape kBar{CommandKind::Bar, DragReadout::On, EditingLine::ThinSolid,
-                             rectangle, bar, corners};
-constexpr TwoPointShape kCircle{CommandKind::Circle, DragReadout::Off, EditingLine::Current,
-                                circle, circle, circleParameters};
-constexpr TwoPointShape kEllipse{CommandKind::Oval, DragReadout::On, EditingLine::Current,
-                                 ellipseBox, ellipse, ellipseParameters};
+                                   rectangle, corners};
+constexpr TwoPointShape kBar{CommandKind::Bar, DragReadout::On, EditingLine::ThinSolid, rectangle, corners};
+constexpr TwoPointShape kCircle{CommandKind::Circle, DragReadout::Off, EditingLine::Current, circle,
+                                circleParameters};
+constexpr TwoPointShape kEllipse{CommandKind::Oval, DragReadout::On, EditingLine::Current, ellipseBox,
+                                 ellipseParameters};
 
 // The two points; false when the user cancelled (screen restored, released).
 bool takePoints(const TwoPointShape& shape, Point& first, Point& last) {
@@ -88,14 +82,12 @@ bool takePointsWithEditingLine(const TwoPointShape& shape, Point& first, Point& 
     return placed;
 }
 
-// The shape itself is drawn in the user's settings, as a redraw of the scene
-// will draw it.
+// The shape itself is drawn in the user's settings by the redraw's executor.
 void runShape(const TwoPointShape& shape) {
     Point first, last;
     if (!takePointsWithEditingLine(shape, first, last)) return;
     toolkit::screen().restoreScreen();
-    shape.draw(first, last);
-    appendCommand(shape.kind, shape.parameters(first, last));
+    appendAndDraw(shape.kind, shape.parameters(first, last));
     toolkit::mouse().waitRelease();
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/command_keys.h"
 #include "menu/menu_items.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
@@ -38,8 +39,12 @@ protected:
     }
 
     uint16_t runWithKeys(std::initializer_list<uint16_t> codes) {
+        std::vector<uint16_t> keys(codes);
+        return runWithKeys(keys);
+    }
+    uint16_t runWithKeys(const std::vector<uint16_t>& codes) {
         ScriptedPolls script;
-        typeKeys(script, codes);
+        for (uint16_t code : codes) script.then([code] { bios::pushKey(code); }).idle();
         return menu::runMenu();
     }
 
@@ -73,6 +78,30 @@ TEST_F(MenuBarTest, EachWayThroughGivesItsCodeAndLeavesTheScreen) {
         EXPECT_EQ(runWithKeys(c.keys), c.code) << c.what;
         EXPECT_TRUE(page(0) == before_) << c.what;
         EXPECT_FALSE(bios::kbhit()) << c.what;
+    }
+}
+
+// Every item chosen as a user would: an active item's code starts a command
+// that is built, an inactive (white) item's code starts none.
+TEST_F(MenuBarTest, EveryActiveItemRunsACommandAndNoInactiveOneDoes) {
+    for (int t = 1; t <= menu::kTitleCount; ++t) {
+        const menu::MenuTitle& title = menu::menuTitle(t);
+        for (size_t i = 0; i < title.items.size(); ++i) {
+            const menu::MenuItem& item = title.items[i];
+            std::vector<uint16_t> keys(static_cast<size_t>(t - 1), kRight);
+            keys.push_back(kEnter);
+            keys.insert(keys.end(), i, kDown);
+            keys.push_back(kEnter);
+            menu::resetMenuState();
+            const uint16_t code = runWithKeys(keys);
+            EXPECT_EQ(code, item.code) << item.label;
+            const app::CommandKey* command = app::findCommandKey(code);
+            if (item.active) {
+                EXPECT_TRUE(command && command->run) << item.label << " starts no command";
+            } else {
+                EXPECT_EQ(command, nullptr) << item.label << " starts " << command->command;
+            }
+        }
     }
 }
 

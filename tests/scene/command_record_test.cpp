@@ -55,8 +55,7 @@ TEST_F(SceneTableTest, RecordsAreLoadedOneAfterTheOtherAsEachAloneIs) {
     ASSERT_EQ(store(9, "c", {"0F"}), 1);
     ASSERT_EQ(store(14, "T", {}, "more"), 1);
     std::vector<std::string> seen, expected;
-    auto shown = [] {
-        const scene::CommandRecord& r = scene::current();
+    auto shown = [](const scene::CommandRecord& r = scene::current()) {
         return std::to_string(scene::currentMemoNumber()) + "|" + r.fcode + "|" + r.parm[1] + "|" + r.descrip + "|" +
                r.longText;
     };
@@ -65,11 +64,15 @@ TEST_F(SceneTableTest, RecordsAreLoadedOneAfterTheOtherAsEachAloneIs) {
         expected.push_back(std::to_string(n) + ":" + shown());
     }
     scene::current().longText = "left over";
-    ASSERT_TRUE(scene::loadRecords([&](int32_t n) { seen.push_back(std::to_string(n) + ":" + shown()); }));
+    // The record handed over, and the current record left as the last one.
+    ASSERT_TRUE(scene::loadRecords([&](int32_t n, const scene::CommandRecord& record) {
+        seen.push_back(std::to_string(n) + ":" + shown(record));
+    }));
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ("3:" + shown(), expected.back());
 
     scene::closeTable();
-    EXPECT_FALSE(scene::loadRecords([](int32_t) { ADD_FAILURE() << "a record of no table"; }));
+    EXPECT_FALSE(scene::loadRecords([](int32_t, const scene::CommandRecord&) { ADD_FAILURE() << "a record of no table"; }));
 }
 
 TEST_F(SceneTableTest, LoadOfAMissingRecordFailsAndLogs) {
