@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,12 +87,25 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The interpreter that `python3` on PATH runs: a version manager's wrapper
+// script in front of it would take longer than the start itself.
+std::string pythonInterpreter() {
+    std::string path;
+    if (FILE* pipe = popen("python3 -S -c 'import sys; sys.stdout.write(sys.executable)' 2>/dev/null", "r")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) path.append(buffer, got);
+        pclose(pipe);
+    }
+    return path.empty() ? "python3" : path;
+}
+
 // The median of 21 bare python3 starts, measured once, when first asked for.
 double barePythonSeconds() {
     static const double seconds = [] {
         ScratchFolder folder;
+        const std::string python = pythonInterpreter();
         std::vector<double> runs;
-        for (int i = 0; i < 21; ++i) runs.push_back(runCommand("python3", {"-S", "-c", "pass"}, folder.path()).seconds);
+        for (int i = 0; i < 21; ++i) runs.push_back(runCommand(python, {"-S", "-c", "pass"}, folder.path()).seconds);
         return median(runs);
     }();
     return seconds;
@@ -101,6 +115,7 @@ void BM_BarePythonStart(benchmark::State& state) {
     const double seconds = barePythonSeconds();
     for (auto _ : state) state.SetIterationTime(seconds);
     state.counters["ms"] = 1000 * seconds;
+    state.SetLabel(pythonInterpreter());
 }
 BENCHMARK(BM_BarePythonStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
