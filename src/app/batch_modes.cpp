@@ -7,10 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/batch_support.h"
 #include "app/command_line.h"
 #include "app/loading.h"
+#include "platform/dbase/table_error_log.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/printable_text.h"
 #include "platform/dos/safe_write.h"
@@ -22,6 +24,8 @@
 namespace app {
 
 namespace {
+
+constexpr size_t kListPiece = 64 * 1024;  // --list writes its lines in pieces of about this size
 
 // Reads a .RIP file into the private table and opens it. Prints the one-line
 // error and returns false when the file cannot be read.
@@ -51,11 +55,9 @@ bool stageTableFile(const std::string& file, const std::string& dir, safe_write:
     return copy->complete(failure);
 }
 
-std::string trimmedDescription() {
-    std::string text = scene::current().descrip;
-    size_t end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
+std::string_view trimmed(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 }  // namespace
@@ -63,12 +65,17 @@ std::string trimmedDescription() {
 int runList(const std::string& ripPath) {
     PrivateTable table;
     if (!loadScene(ripPath, table)) return 1;
-    int32_t count = scene::recordCount();
-    for (int32_t n = 1; n <= count; ++n) {
-        scene::loadClearedRecord(n);
-        std::string line = printable::escaped(trimmedDescription()) + '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    }
+    std::string lines;
+    const bool read = scene::viewDescriptions([&lines](std::string_view descrip) {
+        lines += printable::escaped(trimmed(descrip));
+        lines += '\n';
+        if (lines.size() >= kListPiece) {
+            std::fwrite(lines.data(), 1, lines.size(), stdout);
+            lines.clear();
+        }
+    });
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    if (!read) return failWith(ripPath, "the scene table could not be read: " + dbase::firstError());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
