@@ -6,8 +6,8 @@ namespace app {
 void newFile();
 // Undo and redo of the last change to the scene, then the scene redrawn; a beep
 // when there is nothing to undo or redo.
-void undoChange();
-void redoChange();        // Alt-N
+void undoChange();     // Ctrl-Z, F9
+void redoChange();     // Ctrl-Y, Shift-F9
 void shellToDos();     // Alt-D
 void saveFile();       // F3
 void saveAndExit();    // Ctrl-X

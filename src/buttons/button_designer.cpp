@@ -10,6 +10,7 @@
 #include "lister/lister_state.h"
 #include "lister/record_list.h"
 #include "lister/table_changes.h"
+#include "render/button_style.h"
 #include "render/executors.h"
 #include "scene/meganum.h"
 #include "scene/store_command.h"
@@ -59,7 +60,7 @@ DesignerResult moveStyleRecord() {
         lister::reportTableError();
         return DesignerResult::Cancel;
     }
-    styleToRecord(render::currentButtonStyle, scene::current());
+    render::styleToRecord(render::currentButtonStyle, scene::current());
     if (!lister::storeEditedRecord(K::ButtonStyle, {lister::FormEnd::Move, from})) return DesignerResult::Cancel;
     return DesignerResult::Move;
 }
@@ -143,21 +144,10 @@ DesignerResult runButtonDesigner(DesignerMode mode) {
     return result;
 }
 
-void styleToRecord(const ButtonStyle& style, scene::CommandRecord& record) {
-    const int16_t twoDigitFields[] = {style.width,      style.height,  style.orientation, 0,
-                                      style.bevelSize,  style.foreground, style.background, style.bright,
-                                      style.dark,       style.surface, style.group,       style.flags2,
-                                      style.keyColor,   style.cornerColor};
-    record.fcode = "1B";
-    for (int n = 1; n <= 14; ++n) record.parm[n] = scene::encodeMega2(twoDigitFields[n - 1]);
-    record.parm[4] = scene::encodeMega4(static_cast<uint32_t>(style.flags));
-    record.parm[15] = "000000";
-}
-
 void designButtonStyle() {
     if (runButtonDesigner(DesignerMode::Design) != DesignerResult::Ok) return;
     scene::clearRecord();
-    styleToRecord(render::currentButtonStyle, scene::current());
+    render::styleToRecord(render::currentButtonStyle, scene::current());
     scene::storeCommand(K::ButtonStyle, scene::kAppend);
 }
 
@@ -168,7 +158,7 @@ void buttonStyleDialog() {
     lister::ListerState& state = lister::listerState();
     switch (runButtonDesigner(DesignerMode::Record)) {
         case DesignerResult::Ok:
-            styleToRecord(render::currentButtonStyle, scene::current());
+            render::styleToRecord(render::currentButtonStyle, scene::current());
             state.sceneChanged = true;
             lister::storeEditedRecord(K::ButtonStyle, {lister::FormEnd::Ok});
             break;

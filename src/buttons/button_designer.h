@@ -30,8 +30,4 @@ void designButtonStyle();
 // designer; Ok stores it in place. The style used for new buttons is put back.
 void buttonStyleDialog();
 
-// The record of a Button Style command for the style: fcode "1B", the fourteen
-// fields as MegaNums (flags with four digits), the reserved parm15 "000000".
-void styleToRecord(const render::ButtonStyle& style, scene::CommandRecord& record);
-
 }  // namespace buttons

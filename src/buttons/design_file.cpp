@@ -35,8 +35,8 @@ constexpr DesignWord kDesignWords[] = {
     {&ButtonStyle::surface, kHighestColour},
     {&ButtonStyle::group, kTwoDigitMegaNum},
     {&ButtonStyle::flags2, kTwoDigitMegaNum},
-    {&ButtonStyle::keyColor, kHighestColour},
-    {&ButtonStyle::cornerColor, kHighestColour},
+    {&ButtonStyle::keyColour, kHighestColour},
+    {&ButtonStyle::cornerColour, kHighestColour},
 };
 static_assert(std::size(kDesignWords) * 2 == kDesignFileBytes);
 

@@ -20,15 +20,18 @@ constexpr int kLabelOn = 1;
 constexpr int kTitleColour = 15;
 constexpr int kBoxFill = 1;
 
-// Bits of flags and flags2, named by their controls.
-constexpr FlagBit kClipboard{FlagWord::Flags, 1}, kInvert{FlagWord::Flags, 2}, kReset{FlagWord::Flags, 4},
-    kChisel{FlagWord::Flags, 8}, kRecess{FlagWord::Flags, 16}, kDropshadow{FlagWord::Flags, 32},
-    kAutoclip{FlagWord::Flags, 64}, kUserIcon{FlagWord::Flags, 128}, kPlain{FlagWord::Flags, 256},
-    kBevel{FlagWord::Flags, 512}, kMouseArea{FlagWord::Flags, 1024}, kUnderline{FlagWord::Flags, 2048},
-    kHotIcon{FlagWord::Flags, 4096}, kAdjText{FlagWord::Flags, 8192}, kRadioGroup{FlagWord::Flags, 16384},
-    kSunken{FlagWord::Flags, 32768};
-constexpr FlagBit kCheckBox{FlagWord::Flags2, 1}, kHighlight{FlagWord::Flags2, 2}, kExplode{FlagWord::Flags2, 4},
-    kLeftJustify{FlagWord::Flags2, 8}, kRightJustify{FlagWord::Flags2, 16};
+// Bits of flags and flags2, as the controls use them.
+constexpr FlagBit flag(render::ButtonFlag bit) { return {FlagWord::Flags, static_cast<uint16_t>(bit)}; }
+constexpr FlagBit flag2(render::ButtonFlag2 bit) { return {FlagWord::Flags2, static_cast<uint16_t>(bit)}; }
+constexpr FlagBit kClipboard = flag(render::kClipboard), kInvert = flag(render::kInvert), kReset = flag(render::kReset),
+    kChisel = flag(render::kChisel), kRecess = flag(render::kRecess), kDropshadow = flag(render::kDropShadow),
+    kAutoclip = flag(render::kAutoClip), kUserIcon = flag(render::kUserIcon), kPlain = flag(render::kPlain),
+    kBevel = flag(render::kBevel), kMouseArea = flag(render::kMouseArea), kUnderline = flag(render::kUnderline),
+    kHotIcon = flag(render::kHotIcon), kAdjText = flag(render::kAdjustText), kRadioGroup = flag(render::kRadioGroup),
+    kSunken = flag(render::kSunken);
+constexpr FlagBit kCheckBox = flag2(render::kCheckBox), kHighlight = flag2(render::kHighlight),
+    kExplode = flag2(render::kExplode), kLeftJustify = flag2(render::kLeftJustify),
+    kRightJustify = flag2(render::kRightJustify);
 
 constexpr FlagBit kButtonTypes[] = {kUserIcon, kClipboard, kPlain};
 constexpr FlagBit kMouseOptions[] = {kInvert, kReset, kUnderline, kHighlight, kExplode};
@@ -73,8 +76,8 @@ constexpr DesignerControl kControls[] = {
     swatch(" Bright", {5, 30}, rect(296, 28, 320, 44), &ButtonStyle::bright, "Bright"),
     swatch("   Dark", {8, 30}, rect(296, 52, 320, 68), &ButtonStyle::dark, "Dark"),
     swatch("Surface", {11, 30}, rect(296, 76, 320, 92), &ButtonStyle::surface, "Surface"),
-    swatch("    Key", {14, 30}, rect(296, 100, 320, 116), &ButtonStyle::keyColor, "Key"),
-    swatch("Corners", {17, 30}, rect(296, 124, 320, 140), &ButtonStyle::cornerColor, "Corners"),
+    swatch("    Key", {14, 30}, rect(296, 100, 320, 116), &ButtonStyle::keyColour, "Key"),
+    swatch("Corners", {17, 30}, rect(296, 124, 320, 140), &ButtonStyle::cornerColour, "Corners"),
     box(K::BitBox, "Chisel", {23, 30}, rect(288, 172, 312, 188), kChisel),
     box(K::BitBox, "Recess", {26, 30}, rect(288, 196, 312, 212), kRecess),
     box(K::BitBox, "Sunken", {29, 30}, rect(288, 220, 312, 236), kSunken),
@@ -231,8 +234,8 @@ void applyDefaultStyle(ButtonStyle& style) {
     style.bright = 15;
     style.dark = 8;
     style.surface = 7;
-    style.keyColor = 15;
-    style.cornerColor = 7;
+    style.keyColour = 15;
+    style.cornerColour = 7;
     style.foreground = 15;
     style.background = 0;
     style.bevelSize = 3;

@@ -49,7 +49,7 @@ const uint8_t* visiblePixels() { return ega::constPagePixels(ega::visualPage());
 // Solid light grey fill, black lines and text in the default font, from the top left.
 void selectMarkerStyle() {
     toolkit::screen().setFillPattern(toolkit::screen().solidPattern(), bgi::LIGHTGRAY);
-    toolkit::screen().setColor(bgi::BLACK);
+    toolkit::screen().setColour(bgi::BLACK);
     bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
 }

@@ -104,10 +104,10 @@ void drawBevel(const Box& c, const ButtonStyle& style) {
     bgi::setfillstyle(bgi::SOLID_FILL, style.dark);
     fillQuad(c.x0, c.y1, c.x1, c.y1, c.x1 + b, c.y1 + b, c.x0 - b, c.y1 + b);
     fillQuad(c.x1, c.y0, c.x1 + b, c.y0 - b, c.x1 + b, c.y1 + b, c.x1, c.y1);
-    lineIn(style.cornerColor, c.x0, c.y0, c.x0 - b, c.y0 - b);
-    lineIn(style.cornerColor, c.x1, c.y1, c.x1 + b, c.y1 + b);
-    lineIn(style.cornerColor, c.x0, c.y1, c.x0 - b, c.y1 + b);
-    lineIn(style.cornerColor, c.x1, c.y0, c.x1 + b, c.y0 - b);
+    lineIn(style.cornerColour, c.x0, c.y0, c.x0 - b, c.y0 - b);
+    lineIn(style.cornerColour, c.x1, c.y1, c.x1 + b, c.y1 + b);
+    lineIn(style.cornerColour, c.x0, c.y1, c.x0 - b, c.y1 + b);
+    lineIn(style.cornerColour, c.x1, c.y0, c.x1 + b, c.y0 - b);
 }
 
 void drawMouseArea(const Box& c, const ButtonStyle& style) {
@@ -180,7 +180,7 @@ void drawLabel(const Box& c, const ButtonStyle& style, const std::string& text, 
             const char glyph[2] = {ch, 0};
             const bool key = !highlighted && isHotKey(ch, hotKey);
             highlighted = highlighted || key;
-            bgi::setcolor(key ? style.keyColor : style.foreground);
+            bgi::setcolor(key ? style.keyColour : style.foreground);
             bgi::outtext(glyph);
         }
     } else {
@@ -191,7 +191,7 @@ void drawLabel(const Box& c, const ButtonStyle& style, const std::string& text, 
         for (std::size_t i = 0; i < label.size(); ++i) {
             if (!isHotKey(label[i], hotKey)) continue;
             const int x = at.x + static_cast<int>(i) * w;
-            lineIn(style.keyColor, x, at.y + hh + 1, x + w, at.y + hh + 1);
+            lineIn(style.keyColour, x, at.y + hh + 1, x + w, at.y + hh + 1);
             break;
         }
     }

@@ -5,21 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace render {
+#include "render/button_style.h"
 
-// Flag bits of the button style that change the drawing, and User Icon, which
-// makes the button tool place an icon button.
-enum ButtonFlag : int32_t {
-    kChisel = 8,
-    kRecess = 16,
-    kDropShadow = 32,
-    kUserIcon = 128,
-    kBevel = 512,
-    kMouseArea = 1024,
-    kUnderline = 2048,
-    kSunken = 32768,
-};
-constexpr int16_t kHighlight = 2;  // in flags2
+namespace render {
 
 // Gap above the capitals of a BGI font at a size; 0 outside fonts 0..10, sizes 1..10.
 int fontGap(int font, int size);

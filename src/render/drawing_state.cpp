@@ -23,7 +23,7 @@ void saveGraphicsState() {
     bgi::fillsettingstype fill;
     bgi::getfillsettings(&fill);
     slot.fillPattern = fill.pattern;
-    slot.fillColor = fill.color;
+    slot.fillColour = fill.color;
     bgi::getfillpattern(slot.userFillPattern);
 
     bgi::linesettingstype line;
@@ -32,19 +32,19 @@ void saveGraphicsState() {
     slot.linePattern = line.upattern;
     slot.lineThickness = line.thickness;
 
-    slot.color = bgi::getcolor();
+    slot.colour = bgi::getcolor();
     slot.buttonStyle = currentButtonStyle;
 }
 
 void restoreGraphicsState() {
     bgi::settextstyle(slot.font, slot.direction, slot.charSize);
     bgi::settextjustify(slot.horizontal, slot.vertical);
-    bgi::setcolor(slot.color);
+    bgi::setcolor(slot.colour);
     bgi::setlinestyle(slot.lineStyle, slot.linePattern, slot.lineThickness);
     if (slot.fillPattern == bgi::USER_FILL)
-        bgi::setfillpattern(slot.userFillPattern, slot.fillColor);
+        bgi::setfillpattern(slot.userFillPattern, slot.fillColour);
     else
-        bgi::setfillstyle(slot.fillPattern, slot.fillColor);
+        bgi::setfillstyle(slot.fillPattern, slot.fillColour);
     currentButtonStyle = slot.buttonStyle;
 }
 

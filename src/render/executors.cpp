@@ -91,7 +91,7 @@ void executeWriteMode(const CommandRecord& r) {
 }
 
 void executePixel(const CommandRecord& r) {
-    bgi::putpixel(mega2(r, 1), mega2(r, 2), renderState().drawColor);
+    bgi::putpixel(mega2(r, 1), mega2(r, 2), renderState().drawColour);
 }
 
 void executeFontStyle(const CommandRecord& r) {
@@ -112,7 +112,7 @@ void executeOnePalette(const CommandRecord& r) { bgi::setpalette(mega2(r, 1), me
 void executeColor(const CommandRecord& r) {
     const int16_t colour = mega2(r, 1);
     bgi::setcolor(colour);
-    renderState().drawColor = colour;
+    renderState().drawColour = colour;
 }
 
 void executeGotoxy(const CommandRecord& r) {
@@ -156,23 +156,7 @@ void executeTextXY(const CommandRecord& r) {
 
 void executeNoMore(const CommandRecord&) { renderState().ripActive = false; }
 
-void executeButtonStyle(const CommandRecord& r) {
-    ButtonStyle& style = currentButtonStyle;
-    style.width = mega2(r, 1);
-    style.height = mega2(r, 2);
-    style.orientation = mega2(r, 3);
-    style.flags = static_cast<int32_t>(mega4(r, 4));
-    style.bevelSize = mega2(r, 5);
-    style.foreground = mega2(r, 6);
-    style.background = mega2(r, 7);
-    style.bright = mega2(r, 8);
-    style.dark = mega2(r, 9);
-    style.surface = mega2(r, 10);
-    style.group = mega2(r, 11);
-    style.flags2 = mega2(r, 12);
-    style.keyColor = mega2(r, 13);
-    style.cornerColor = mega2(r, 14);
-}
+void executeButtonStyle(const CommandRecord& r) { currentButtonStyle = buttonStyleOf(r); }
 
 void executeGetImage(const CommandRecord& r) {
     captureToClipboard(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4));

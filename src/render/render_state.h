@@ -36,7 +36,7 @@ struct Rect16 {
 
 struct RenderState {
     bool ripActive = true;
-    int16_t drawColor = 0;
+    int16_t drawColour = 0;
     Point16 textPos;
     FontStyle fontStyle;
     int16_t writeMode = 0;

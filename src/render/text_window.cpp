@@ -20,7 +20,7 @@ bool anyCornerSet(const TextWindow& window) {
 
 }  // namespace
 
-void applyTextWindow(int16_t frameColor) {
+void applyTextWindow(int16_t frameColour) {
     TextWindow& window = textWindow();
     int c0 = window.firstColumn, r0 = window.firstRow;
     int c1 = window.lastColumn + 1, r1 = window.lastRow + 1;
@@ -40,12 +40,12 @@ void applyTextWindow(int16_t frameColor) {
 
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);
-    if (frameColor >= 0) {
-        bgi::setcolor(frameColor);
+    if (frameColour >= 0) {
+        bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
     }
-    bgi::setcolor(renderState().drawColor);
+    bgi::setcolor(renderState().drawColour);
     bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 

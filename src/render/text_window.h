@@ -8,9 +8,9 @@
 
 namespace render {
 
-// Works out the text window's pixel box from its corners; with frameColor 0 or
+// Works out the text window's pixel box from its corners; with frameColour 0 or
 // more also draws its frame (centre-line style) in that colour.
-void applyTextWindow(int16_t frameColor);
+void applyTextWindow(int16_t frameColour);
 
 void executeTextWindow(const scene::CommandRecord& record);  // w
 void eraseWindow();        // e

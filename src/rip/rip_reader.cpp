@@ -165,7 +165,7 @@ private:
                 }
             }
         }
-        if (row.kind == CommandKind::Color) applyColorRule(cells_.cell(scene::kParm1), firstTwo[1]);
+        if (row.kind == CommandKind::Color) applyColourRule(cells_.cell(scene::kParm1), firstTwo[1]);
         if (row.kind == CommandKind::WriteMode) applyWriteModeRule(cells_.cell(scene::kParm1), firstTwo[1]);
         if (row.kind == CommandKind::EndRip) {
             // Only the first End Rip of a file is kept; a saved file ends "|#|#|#".
@@ -199,7 +199,7 @@ private:
     }
 
     // |c5 at the end of a line is colour "05".
-    static void applyColorRule(char* parm, int second) {
+    static void applyColourRule(char* parm, int second) {
         if (second == kMarkerEnd) {
             parm[1] = parm[0];
             parm[0] = '0';

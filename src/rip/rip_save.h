@@ -11,8 +11,7 @@ enum class FileWrite { Done, CannotOpen, CannotWrite };
 // Writes the scene of the open table to `hostPath` through a temporary file in
 // the same folder, renamed over the target only when every byte was written.
 // With `backupPath`, an existing target is first renamed to it (replacing an
-// older backup). The current record is used as the writer's buffer. On failure
-// `reason` gets the system's reason.
+// older backup). On failure `reason` gets the system's reason.
 FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPath = {},
                        std::string* reason = nullptr);
 

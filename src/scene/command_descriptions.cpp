@@ -15,7 +15,7 @@ namespace scene {
 
 namespace {
 
-const char* const kColorNames[16] = {"Black", "Blue",   "Green",  "Cyan",  "Red",  "Magenta",  "Brown",  "LGray",
+const char* const kColourNames[16] = {"Black", "Blue",   "Green",  "Cyan",  "Red",  "Magenta",  "Brown",  "LGray",
                                      "DGray", "LBlue",  "LGreen", "LCyan", "LRed", "LMagenta", "Yellow", "White"};
 
 // Number 7, the triplex script font, shows as "Triplex" too.
@@ -112,7 +112,7 @@ void appendShown(DescriptionText& out, const ShownValue& v, const ShownFields& r
     switch (v.how) {
         case Shown::Mega2: out.appendNumber(decodeMega2(r.parm(v.arg))); break;
         case Shown::Mega4: out.appendNumber(decodeMega4(r.parm(v.arg)) & 0xFFFFu); break;
-        case Shown::ColorName: appendName(out, kColorNames, 16, decodeMega2(r.parm(v.arg))); break;
+        case Shown::ColourName: appendName(out, kColourNames, 16, decodeMega2(r.parm(v.arg))); break;
         case Shown::FontName: appendName(out, kFontNames, 11, decodeMega2(r.parm(v.arg))); break;
         case Shown::Text: appendUpToNul(out, r.longText.substr(0, static_cast<size_t>(v.arg))); break;
         case Shown::Parm: appendUpToNul(out, r.shownParm(v.arg)); break;
@@ -173,7 +173,7 @@ std::string_view describe(DescriptionText& made, const KindRow& row, const Shown
 }  // namespace
 
 std::string colorName(int number) {
-    return number >= 0 && number < 16 ? kColorNames[number] : std::to_string(number);
+    return number >= 0 && number < 16 ? kColourNames[number] : std::to_string(number);
 }
 
 std::string fontName(int number) {

@@ -10,7 +10,7 @@ using K = CommandKind;
 
 constexpr ShownValue m2(int parm) { return {Shown::Mega2, static_cast<uint8_t>(parm)}; }
 constexpr ShownValue m4(int parm) { return {Shown::Mega4, static_cast<uint8_t>(parm)}; }
-constexpr ShownValue color(int parm) { return {Shown::ColorName, static_cast<uint8_t>(parm)}; }
+constexpr ShownValue colour(int parm) { return {Shown::ColourName, static_cast<uint8_t>(parm)}; }
 constexpr ShownValue font(int parm) { return {Shown::FontName, static_cast<uint8_t>(parm)}; }
 constexpr ShownValue text(int length) { return {Shown::Text, static_cast<uint8_t>(length)}; }
 constexpr ShownValue parm(int parm) { return {Shown::Parm, static_cast<uint8_t>(parm)}; }
@@ -27,9 +27,9 @@ constexpr KindRow kRows[kKindCount] = {
     {K::Gotoxy, "g", "22", false, "Gotoxy:  %d, %d", {m2(1), m2(2)}},
     {K::Home, "H", "", false, "Home:", {}},
     {K::EraseEol, ">", "", false, "Erase EOL", {}},
-    {K::Color, "c", "2", false, "Color:  %s", {color(1)}},
+    {K::Color, "c", "2", false, "Color:  %s", {colour(1)}},
     {K::SetPalette, "Q", "2222222222222222", false, "Set Palette:", {}},
-    {K::OnePalette, "a", "22", false, "One Palette:  %s, %d", {color(1), m2(2)}},
+    {K::OnePalette, "a", "22", false, "One Palette:  %s, %d", {colour(1), m2(2)}},
     {K::WriteMode, "W", "2", false, "Write Mode:  %d", {m2(1)}},
     {K::Move, "m", "22", false, "Move:  %d, %d", {m2(1), m2(2)}},
     {K::Text, "T", "", true, "Text:  %s", {text(35)}},
@@ -49,9 +49,9 @@ constexpr KindRow kRows[kKindCount] = {
     {K::Bezier, "Z", "222222222", false, "Bezier:  %d, %d, %d, %d", {m2(1), m2(2), m2(7), m2(8)}},
     {K::Polygon, "P", "2", true, "Polygon:  %d", {m2(1)}},
     {K::FillPolygon, "p", "2", true, "Fill Polygon:  Points=%d", {m2(1)}},
-    {K::Fill, "F", "222", false, "Fill:  %d, %d, %s", {m2(1), m2(2), color(3)}},
+    {K::Fill, "F", "222", false, "Fill:  %d, %d, %s", {m2(1), m2(2), colour(3)}},
     {K::LineStyle, "=", "242", false, "Line Style:  %d, %d, %u", {m2(1), m2(3), m4(2)}},
-    {K::FillStyle, "S", "22", false, "Fill Style:  %d, %s", {m2(1), color(2)}},
+    {K::FillStyle, "S", "22", false, "Fill Style:  %d, %s", {m2(1), colour(2)}},
     {K::FillPattern, "s", "222222222", false, "Fill Pattern:  Custom", {}},
     {K::Mouse, "1M", "22222115", true, "Mouse:  %d, %d, %d, %d, %d", {m2(1), m2(2), m2(3), m2(4), m2(6)}, 7, "00000"},
     {K::KillMouseFields, "1K", "", false, "Kill Mouse Fields:", {}},

@@ -84,7 +84,7 @@ enum class Shown : uint8_t {
     None,
     Mega2,      // parm<arg> as a 2-digit MegaNum
     Mega4,      // parm<arg> as a 4-digit MegaNum, its low 16 bits
-    ColorName,  // parm<arg> as a colour name
+    ColourName,  // parm<arg> as a colour name
     FontName,   // parm<arg> as a font name
     Text,       // the first <arg> characters of the text parameter
     Parm,       // parm<arg> as it stands

@@ -134,7 +134,7 @@ void GraphicsScreen::copyBuffersToVisiblePlanes() {
     ega::noteChange();
 }
 
-void GraphicsScreen::setColor(int colour) { bgi::setcolor(colour); }
+void GraphicsScreen::setColour(int colour) { bgi::setcolor(colour); }
 
 // Two-colour layouts know only colour 1. A pattern that sets every pixel is
 // selected as the solid style, so fills read back as SOLID_FILL. The whole

@@ -41,7 +41,7 @@ public:
     void saveScreen();
     void restoreScreen();
 
-    void setColor(int colour);
+    void setColour(int colour);
     void setFillPattern(const Pattern& pattern, int colour);
     void clearScreen();
 

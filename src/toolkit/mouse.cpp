@@ -78,11 +78,11 @@ void Mouse::readStatus() {
     y_ = static_cast<int16_t>(regs_.dx);
 }
 
-void Mouse::readStatusTo(int16_t& buttonsOut, int16_t& yOut, int16_t& xOut) {
+void Mouse::readStatusTo(int16_t& buttonsOut, int16_t& xOut, int16_t& yOut) {
     readStatus();
     buttonsOut = buttons_;
-    yOut = y_;
     xOut = x_;
+    yOut = y_;
 }
 
 void Mouse::setPosition(int x, int y) {

@@ -27,7 +27,7 @@ public:
     void show();
     void hide();
     void readStatus();
-    void readStatusTo(int16_t& buttonsOut, int16_t& yOut, int16_t& xOut);
+    void readStatusTo(int16_t& buttonsOut, int16_t& xOut, int16_t& yOut);
     void setPosition(int x, int y);
     void clearButtonCounts();
     void setHorizontalRange(int min, int max);

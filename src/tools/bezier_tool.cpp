@@ -41,8 +41,8 @@ void editHandles(BezierPoints& points) {
     int held = -1;
     for (;;) {
         mouse.clearButtonCounts();
-        int16_t buttons = 0, y = 0, x = 0;
-        mouse.readStatusTo(buttons, y, x);
+        int16_t buttons = 0, x = 0, y = 0;
+        mouse.readStatusTo(buttons, x, y);
         const Point pointer{x, y};
         if (buttons == toolkit::kRightButton) return;
         if (held < 0) {

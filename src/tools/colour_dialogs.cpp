@@ -21,14 +21,14 @@ enum class ColourTarget { Drawing = 1, Fill, Border };
 // The drawing settings as they stood when the dialog opened (the saved slot).
 const render::GraphicsState& settingsOnEntry() { return render::savedGraphicsState(); }
 
-int currentDrawingColour() { return settingsOnEntry().color; }
-int currentFillColour() { return settingsOnEntry().fillColor; }
-int currentBorderColour() { return borderColor; }
+int currentDrawingColour() { return settingsOnEntry().colour; }
+int currentFillColour() { return settingsOnEntry().fillColour; }
+int currentBorderColour() { return borderColour; }
 
 void applyDrawingColour(int colour) {
     bgi::setcolor(colour);
     // The c command sets both when a scene is drawn again; the text tools read this one.
-    render::renderState().drawColor = static_cast<int16_t>(colour);
+    render::renderState().drawColour = static_cast<int16_t>(colour);
     appendCommand(scene::CommandKind::Color, {colour});
 }
 
@@ -42,7 +42,7 @@ void applyFillColour(int colour) {
     appendCommand(scene::CommandKind::FillStyle, {s.fillPattern, colour});
 }
 
-void applyBorderColour(int colour) { borderColor = static_cast<int16_t>(colour); }
+void applyBorderColour(int colour) { borderColour = static_cast<int16_t>(colour); }
 
 struct ColourDialog {
     ColourTarget target;

@@ -52,7 +52,7 @@ std::array<toolkit::PixelRect, kPatternCount> drawPatternDialog(int pattern, int
 void fillPatternDialog() {
     render::saveGraphicsState();
     const render::GraphicsState& entry = render::savedGraphicsState();
-    const int colour = entry.fillColor;
+    const int colour = entry.fillColour;
     toolkit::screen().saveScreen();
     const int chosen = waitForChoice(drawPatternDialog(entry.fillPattern, colour));
     render::restoreGraphicsState();

@@ -13,7 +13,7 @@ void floodFillTool() {
     toolkit::mouse().hide();
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
-    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColor});
+    appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColour});
 }
 
 }  // namespace tools

@@ -2,12 +2,12 @@
 
 namespace tools {
 
-int16_t borderColor = 1;
+int16_t borderColour = 1;
 int16_t bezierSegments = 50;
 IconPasteChoices iconPasteChoices;
 
 void resetToolSettings() {
-    borderColor = 1;
+    borderColour = 1;
     bezierSegments = 50;
     iconPasteChoices = {};
 }

@@ -7,7 +7,7 @@
 namespace tools {
 
 // The border colour the flood-fill tool fills up to (F6 changes it).
-extern int16_t borderColor;
+extern int16_t borderColour;
 // Lines a Bezier curve is drawn with (Alt-S changes it).
 extern int16_t bezierSegments;
 

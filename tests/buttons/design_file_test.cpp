@@ -16,7 +16,7 @@ using render::ButtonStyle;
 
 const ButtonStyle kKnown{.width = 0x0102, .height = 300, .orientation = 3, .flags = 0x18304, .bevelSize = 99,
                          .foreground = 15, .background = 1, .bright = 14, .dark = 8, .surface = 7, .group = 12,
-                         .flags2 = 0x1F, .keyColor = 4, .cornerColor = 0};
+                         .flags2 = 0x1F, .keyColour = 4, .cornerColour = 0};
 
 TEST(DesignFile, HoldsTheFourteenFieldsLowByteFirst) {
     const unsigned char expected[] = {0x02, 0x01, 0x2C, 0x01, 3, 0, 0x04, 0x83, 99, 0, 15, 0, 1, 0, 14, 0,

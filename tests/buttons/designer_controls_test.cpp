@@ -78,8 +78,8 @@ constexpr FieldCase kFieldCases[] = {
     {" Bright", &render::ButtonStyle::bright, nullptr, 4},
     {"   Dark", &render::ButtonStyle::dark, nullptr, 0},
     {"Surface", &render::ButtonStyle::surface, nullptr, 9},
-    {"    Key", &render::ButtonStyle::keyColor, nullptr, 14},
-    {"Corners", &render::ButtonStyle::cornerColor, nullptr, 3},
+    {"    Key", &render::ButtonStyle::keyColour, nullptr, 14},
+    {"Corners", &render::ButtonStyle::cornerColour, nullptr, 3},
     {"Foreground", &render::ButtonStyle::foreground, nullptr, 12},
     {"Background", &render::ButtonStyle::background, nullptr, 15},
     {"   Group#", &render::ButtonStyle::group, "12", 12},
@@ -197,15 +197,15 @@ TEST_F(DesignerTest, WhereMoveAndCopyWouldBeNothingHappensInDesignMode) {
 TEST_F(DesignerTest, DefaultSetsThePlainBevelledButtonAndKeepsTheTemplates) {
     render::currentButtonStyle = {.width = 50, .height = 20, .orientation = 0, .flags = 0xFFFF, .bevelSize = 9,
                                   .foreground = 1, .background = 2, .bright = 3, .dark = 4, .surface = 5,
-                                  .group = 6, .flags2 = 0x1F, .keyColor = 7, .cornerColor = 8};
+                                  .group = 6, .flags2 = 0x1F, .keyColour = 7, .cornerColour = 8};
     ScriptedPolls script;
     click(script, kDefault);
     click(script, kOk);
     ASSERT_EQ(runDesigner(script), DesignerResult::Ok);
     const render::ButtonStyle expected{.width = 0, .height = 0, .orientation = 2, .flags = 0x4300,
                                        .bevelSize = 3, .foreground = 15, .background = 0, .bright = 15,
-                                       .dark = 8, .surface = 7, .group = 0, .flags2 = 1, .keyColor = 15,
-                                       .cornerColor = 7};
+                                       .dark = 8, .surface = 7, .group = 0, .flags2 = 1, .keyColour = 15,
+                                       .cornerColour = 7};
     EXPECT_EQ(render::currentButtonStyle, expected);
 }
 

@@ -13,7 +13,7 @@ using buttons::DesignerResult;
 
 const render::ButtonStyle kDesigned{.width = 120, .height = 40, .orientation = 4, .flags = 0x8F8A,
                                     .bevelSize = 9, .foreground = 1, .background = 2, .bright = 3, .dark = 4,
-                                    .surface = 5, .group = 6, .flags2 = 0x1F, .keyColor = 11, .cornerColor = 12};
+                                    .surface = 5, .group = 6, .flags2 = 0x1F, .keyColour = 11, .cornerColour = 12};
 
 void typeName(const std::string& name) {
     for (char c : name) bios::pushKey(*keys::biosCodeForCharacter(c));

@@ -17,7 +17,7 @@ constexpr const char* kStyleParms[] = {"0A", "0A", "01", "0000", "05", "0F", "00
 
 TEST_F(DesignerTest, StyleToRecordFillsTheButtonStyleCommand) {
     scene::CommandRecord record;
-    buttons::styleToRecord({.width = 10, .flags = 0x18308, .flags2 = 0x1F, .cornerColor = 35}, record);
+    render::styleToRecord({.width = 10, .flags = 0x18308, .flags2 = 0x1F, .cornerColour = 35}, record);
     EXPECT_EQ(record.fcode, "1B");
     const char* expected[] = {"0A", "00", "02", "24G8", "05", "0F", "00", "0F",
                               "08", "07", "00", "0V",   "0F", "0Z", "000000"};

@@ -19,6 +19,19 @@ protected:
     }
 };
 
+// Every field of a style reaches its own parameter and comes back from it: a
+// field mapped to the wrong place, or twice, changes the style on the way.
+TEST(ButtonStyleCodec, AStyleGoesThroughItsRecordUnchanged) {
+    const render::ButtonStyle style{.width = 1,   .height = 2,  .orientation = 3, .flags = 0xFFFF,
+                                    .bevelSize = 4, .foreground = 5, .background = 6, .bright = 7,
+                                    .dark = 8,    .surface = 9, .group = 10,     .flags2 = 11,
+                                    .keyColour = 12, .cornerColour = 13};
+    scene::CommandRecord record;
+    render::styleToRecord(style, record);
+    EXPECT_EQ(record.parm[4], "1EKF");
+    EXPECT_EQ(render::buttonStyleOf(record), style);
+}
+
 TEST_F(ButtonTest, DefaultStyleIsAGreyBarWithChiselAndFivePixelBevel) {
     bgi::setcolor(bgi::YELLOW);
     drawStandard("<>OK<>");
@@ -77,7 +90,7 @@ TEST_F(ButtonTest, LabelAboveSitsOverTheBevel) {
 
 TEST_F(ButtonTest, HotKeyIsUnderlinedWhateverItsCase) {
     style().flags = render::kUnderline;
-    style().keyColor = bgi::LIGHTRED;
+    style().keyColour = bgi::LIGHTRED;
     drawStandard("<>Ok<>", 'o');
     // Label at (142, 112); the line runs under the first character, one below it.
     EXPECT_EQ(countColour(142, 121, 150, 121, bgi::LIGHTRED), 9);
@@ -87,7 +100,7 @@ TEST_F(ButtonTest, HotKeyIsUnderlinedWhateverItsCase) {
 TEST_F(ButtonTest, HighlightedHotKeyNeedsTheMouseArea) {
     style().flags = render::kMouseArea;
     style().flags2 = render::kHighlight;
-    style().keyColor = bgi::LIGHTRED;
+    style().keyColour = bgi::LIGHTRED;
     drawStandard("<>Ok<>", 'K');
     EXPECT_EQ(countColour(142, 112, 149, 119, bgi::LIGHTRED), 0);
     EXPECT_GT(countColour(150, 112, 157, 119, bgi::LIGHTRED), 0);

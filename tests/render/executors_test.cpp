@@ -46,7 +46,7 @@ TEST_F(ExecutorOnRecordTest, DrawsTheRecordItIsGiven) {
     EXPECT_EQ(bgi::getpixel(10, 20), 14u);
     EXPECT_EQ(bgi::getpixel(30, 20), 14u);
     EXPECT_EQ(bgi::getpixel(31, 20), 0u);
-    EXPECT_EQ(render::renderState().drawColor, 14);
+    EXPECT_EQ(render::renderState().drawColour, 14);
 }
 
 TEST_F(ExecutorOnRecordTest, CodesOfNoKindDrawNothing) {

@@ -274,7 +274,7 @@ TEST_F(RedrawEngineTest, SingleSteppingRunsOnAfterF10) {
     bios::pushKey(0x3920);  // space: record 2
     bios::pushKey(0x4400);  // F10: record 3 and all the rest
     bios::pushKey(0x011B);  // left for whoever reads next
-    render::renderState().drawColor = 9;
+    render::renderState().drawColour = 9;
     render::redrawScene(-1);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(pixel(10 + k, 10), 9) << k;
     EXPECT_EQ(bios::bioskey(1), 0x011B);

@@ -89,7 +89,7 @@ TEST_F(MouseTest, StatusReadsThePointer) {
     mousedrv::injectMotion(123, 45);
     press({1});
     int16_t buttons = 0, x = 0, y = 0;
-    mouse().readStatusTo(buttons, y, x);
+    mouse().readStatusTo(buttons, x, y);
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(x, 123);
     EXPECT_EQ(y, 45);

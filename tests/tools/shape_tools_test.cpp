@@ -44,7 +44,7 @@ TEST_F(ShapeToolTest, PolygonRefusesAClickPastTheVertexLimitAndTheRightClickStil
 }
 
 TEST_F(ShapeToolTest, FloodFillStopsAtTheBorderColourInForce) {
-    tools::borderColor = bgi::RED;
+    tools::borderColour = bgi::RED;
     bgi::setcolor(bgi::RED);
     bgi::rectangle(100, 100, 200, 200);
     bgi::setcolor(bgi::BLUE);

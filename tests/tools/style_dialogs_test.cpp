@@ -154,7 +154,7 @@ TEST_F(StyleDialogs, ChosenValuesBecomeTheDrawingSettings) {
     tools::fontDialog();
 
     EXPECT_EQ(bgi::getcolor(), 14);
-    EXPECT_EQ(render::renderState().drawColor, 14);
+    EXPECT_EQ(render::renderState().drawColour, 14);
     bgi::fillsettingstype fill;
     bgi::getfillsettings(&fill);
     EXPECT_EQ(fill.pattern, 7);
@@ -198,7 +198,7 @@ TEST_F(StyleDialogs, BorderColourChangesOnlyTheFloodFillBorder) {
     scriptClicks(script, {colourSwatch(12)});
     tools::borderColourDialog();
 
-    EXPECT_EQ(tools::borderColor, 12);
+    EXPECT_EQ(tools::borderColour, 12);
     EXPECT_EQ(scene::recordCount(), 0);
     EXPECT_EQ(bgi::getcolor(), bgi::YELLOW);
     bgi::fillsettingstype fill;
@@ -237,7 +237,7 @@ TEST_F(StyleDialogs, RightClickStoresNothingAndChangesNothing) {
         bgi::getfillsettings(&fill);
         EXPECT_EQ(fill.pattern, bgi::SOLID_FILL);
         EXPECT_EQ(fill.color, 15);
-        EXPECT_EQ(tools::borderColor, 1);
+        EXPECT_EQ(tools::borderColour, 1);
         EXPECT_EQ(render::renderState().writeMode, 0);
         EXPECT_EQ(render::renderState().fontStyle.font, 0);
         EXPECT_EQ(render::renderState().fontStyle.size, 1);
