@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "render/drawing_state.h"
 #include "render/icons.h"
 #include "toolkit/painter.h"
@@ -28,31 +29,6 @@ constexpr int kFontGaps[11][10] = {
 
 struct Box {
     int x0, y0, x1, y1;
-};
-
-// The settings the button changes, put back when it is done.
-class SavedDrawingSettings {
-public:
-    SavedDrawingSettings() {
-        bgi::getfillsettings(&fill_);
-        bgi::getfillpattern(pattern_);
-        bgi::getlinesettings(&line_);
-        colour_ = bgi::getcolor();
-    }
-    ~SavedDrawingSettings() {
-        bgi::setcolor(colour_);
-        bgi::setlinestyle(line_.linestyle, line_.upattern, line_.thickness);
-        if (fill_.pattern == bgi::USER_FILL)
-            bgi::setfillpattern(pattern_, fill_.color);
-        else
-            bgi::setfillstyle(fill_.pattern, fill_.color);
-    }
-
-private:
-    bgi::fillsettingstype fill_;
-    char pattern_[8];
-    bgi::linesettingstype line_;
-    int colour_;
 };
 
 void lineIn(int colour, int x0, int y0, int x1, int y1) {
@@ -206,7 +182,9 @@ int fontGap(int font, int size) {
 
 void drawButton(float left, float top, float right, float bottom, int16_t hotKey, int16_t /*flags*/,
                 const std::string& text) {
-    const SavedDrawingSettings saved;
+    // The settings the button changes, put back when it is done.
+    const bgi::SavedSettings saved(bgi::SavedSettings::kColour | bgi::SavedSettings::kLine |
+                                   bgi::SavedSettings::kFill);
     const ButtonStyle& style = currentButtonStyle;
     bgi::setfillstyle(bgi::SOLID_FILL, style.surface);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);

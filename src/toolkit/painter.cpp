@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "platform/host/key_codes.h"
 #include "platform/host/keyboard.h"
 
@@ -26,22 +27,7 @@ constexpr int kPanelCellSize = 8;
 constexpr int kPanelCellInset = 12;
 
 // Colour and text settings a helper puts back when it is done.
-struct TextAndColour {
-    bgi::textsettingstype text;
-    int colour;
-
-    static TextAndColour remember() {
-        TextAndColour saved;
-        bgi::gettextsettings(&saved.text);
-        saved.colour = bgi::getcolor();
-        return saved;
-    }
-    void putBack() const {
-        bgi::settextstyle(text.font, text.direction, text.charsize);
-        bgi::settextjustify(text.horiz, text.vert);
-        bgi::setcolor(colour);
-    }
-};
+constexpr uint8_t kTextAndColour = bgi::SavedSettings::kText | bgi::SavedSettings::kColour;
 
 void selectDialogFont() {
     bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
@@ -138,37 +124,6 @@ void drawEdge(int x0, int y0, int x1, int y1, int light, int shade) {
     bgi::line(x0, y1, x1, y1);
     bgi::line(x1, y1, x1, y0);
 }
-
-// Everything a panel changes, put back when it is done.
-struct PanelSettings {
-    bgi::textsettingstype text;
-    bgi::fillsettingstype fill;
-    bgi::linesettingstype line;
-    char pattern[8];
-    int colour;
-
-    static PanelSettings remember() {
-        PanelSettings saved;
-        bgi::gettextsettings(&saved.text);
-        bgi::getfillsettings(&saved.fill);
-        bgi::getlinesettings(&saved.line);
-        bgi::getfillpattern(saved.pattern);
-        saved.colour = bgi::getcolor();
-        return saved;
-    }
-    void putBack() const {
-        bgi::settextstyle(text.font, text.direction, text.charsize);
-        bgi::settextjustify(text.horiz, text.vert);
-        bgi::setcolor(colour);
-        bgi::setlinestyle(line.linestyle, line.upattern, line.thickness);
-        if (fill.pattern == bgi::USER_FILL) {
-            bgi::setfillpattern(pattern, fill.color);
-        } else {
-            bgi::setfillstyle(fill.pattern, fill.color);
-        }
-    }
-};
-
 
 bool isTypedCharacter(int key) {
     const int ch = key & 0xFF;
@@ -279,11 +234,10 @@ ImageBuffer Painter::newImage(int x0, int y0, int x1, int y1) {
 void Painter::freeImage(ImageBuffer& image) { image.release(); }
 
 void Painter::textAtPixel(int x, int y, int colour, const std::string& text) {
-    const TextAndColour saved = TextAndColour::remember();
+    const bgi::SavedSettings saved(kTextAndColour);
     selectDialogFont();
     bgi::setcolor(colour);
     bgi::outtextxy(x, y, text.c_str());
-    saved.putBack();
 }
 
 void Painter::textAt(int row, int col, int colour, const std::string& text) {
@@ -325,7 +279,7 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     const int right = x + width * screen_->cellWidth();
     const int bottom = y + screen_->cellHeight() + 2;
 
-    const TextAndColour saved = TextAndColour::remember();
+    const bgi::SavedSettings saved(kTextAndColour);
     selectDialogFont();
     if (withBox) sunkenBox(x, y, right, bottom);
     bgi::setcolor(colour);
@@ -354,13 +308,12 @@ void Painter::editLine(int row, int col, int colour, int width, bool withBox,
     freeImage(underText);
     if (key == keys::kEscape) text = entryText;
     bgi::outtextxy(x, y, text.c_str());
-    saved.putBack();
 }
 
 void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
     const int light = style.raised ? kWhite : kDarkGrey;
     const int shade = style.raised ? kDarkGrey : kWhite;
-    const PanelSettings saved = PanelSettings::remember();
+    const bgi::SavedSettings saved;
 
     solidFill(kLightGrey);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
@@ -372,8 +325,6 @@ void Painter::panel(int x0, int y0, int x1, int y1, const PanelStyle& style) {
     }
     if (style.bevel) drawBevel(x0, y0, x1, y1, light, shade);
     if (style.edge) drawEdge(x0, y0, x1, y1, light, shade);
-
-    saved.putBack();
 }
 
 void Painter::cellPanel(int row0, int col0, int row1, int col1, const PanelStyle& style) {
