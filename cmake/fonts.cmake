@@ -1,13 +1,13 @@
 # Fonts are generated at build time from Debian's font data packages; no font
 # data lives in the repository. The generator reads the VGA console fonts of
-# console-setup-linux and the Hershey fonts of hershey-fonts-data, and fits the
-# stroked fonts to the period fonts' widths and heights (fontgen/period_metrics.txt).
+# console-setup-linux and the Hershey fonts of hershey-fonts-data, and gives the
+# stroked fonts the period fonts' widths and heights (fontgen/period_metrics.txt).
 
 set(QUORVA_CONSOLEFONT_DIR /usr/share/consolefonts CACHE PATH "Folder of the PSF console fonts")
 set(QUORVA_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Folder of the Hershey fonts (*.jhf)")
 
 # The Hershey faces the stroked fonts are built from (see fontgen/fontgen.cpp).
-set(QUORVA_HERSHEY_FACES rowmans rowmand gothiceng scripts timesib timesr futuram futural timesrb greeks greekc)
+set(QUORVA_HERSHEY_FACES rowmans rowmand rowmant gothgbt scripts timesib timesr futuram futural greeks greekc)
 
 file(GLOB QUORVA_CONSOLE_FONT_FILES ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz ${QUORVA_CONSOLEFONT_DIR}/*VGA16.psf.gz)
 file(GLOB QUORVA_CONSOLE_FONT_FILES_8 ${QUORVA_CONSOLEFONT_DIR}/*VGA8.psf.gz)
@@ -26,8 +26,9 @@ foreach(face ${QUORVA_HERSHEY_FACES})
   list(APPEND QUORVA_HERSHEY_FILES ${file})
 endforeach()
 
-add_executable(quorva_fontgen ${CMAKE_SOURCE_DIR}/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/fontgen/pen_outline.cpp
-                              ${CMAKE_SOURCE_DIR}/fontgen/cp437_glyphs.cpp)
+add_executable(quorva_fontgen ${CMAKE_SOURCE_DIR}/fontgen/fontgen.cpp ${CMAKE_SOURCE_DIR}/fontgen/glyph_geometry.cpp
+                              ${CMAKE_SOURCE_DIR}/fontgen/cp437_glyphs.cpp ${CMAKE_SOURCE_DIR}/fontgen/hershey_faces.cpp
+                              ${CMAKE_SOURCE_DIR}/fontgen/bold_face.cpp ${CMAKE_SOURCE_DIR}/fontgen/stroke_body.cpp)
 set(QUORVA_PERIOD_METRICS ${CMAKE_SOURCE_DIR}/fontgen/period_metrics.txt)
 target_link_libraries(quorva_fontgen PRIVATE ZLIB::ZLIB)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "glyph_geometry.h"
 
@@ -275,6 +276,10 @@ Shape symbol(int code, const Face& face) {
 }
 
 }  // namespace
+
+bool isAccentedLetter(int code) {
+    return std::any_of(std::begin(kAccented), std::end(kAccented), [&](const Accented& a) { return a.code == code; });
+}
 
 Shape composeCp437(int code, const Face& face) {
     for (const Accented& a : kAccented)

@@ -6,9 +6,10 @@
 // The 8 x 8 default font comes from the VGA console fonts of console-setup-linux
 // (gzip-compressed PSF1 or PSF2 files), looked up character by character through
 // their Unicode tables in code page 437 order. The ten stroked fonts come from the
-// Hershey fonts of hershey-fonts-data (*.jhf), fitted to the period fonts' widths
-// and heights (fontgen/period_metrics.txt); the bold face is the single-stroke
-// sans swept with a thick pen and drawn as the outline of that body.
+// Hershey fonts of hershey-fonts-data (*.jhf) with the period fonts' widths and
+// heights (fontgen/period_metrics.txt): seven are the Hershey glyphs themselves
+// (hershey_faces.cpp), small and European are Hershey faces fitted to the period
+// designs' grids, and bold is a skeleton widened into outlines (bold_face.cpp).
 #include <zlib.h>
 
 #include "glyph_geometry.h"
@@ -290,6 +291,19 @@ std::vector<RankedFont> rank(const std::vector<ConsoleFont>& fonts) {
     return ranked;
 }
 
+// Text drawn in the 8 x 8 font by the terminals of the time is closest to these
+// fonts' designs for these characters: the lower-case letters and some capitals of
+// one, the digits and signs (the PC's own shapes) of another. A missing font leaves
+// its characters to the ranking below.
+struct PreferredSource {
+    const char* font;
+    const char* characters;
+};
+constexpr PreferredSource kPreferredSources[] = {
+    {"CyrKoi-VGA8", "CGKLMRabcdefghijklmnopqrsuvxy"},
+    {"Arabic-VGA8", "0123456789!\"#$%&'()*+,-.:;<=>?@[\\]^_`{|}~DISTWXtz"},
+};
+
 struct DefaultFont {
     Glyph8 glyphs[256]{};
     std::string sources;  // for the generated file's header comment
@@ -312,9 +326,22 @@ DefaultFont buildDefaultFont(const fs::path& dir) {
     out.sources = small8.front().font->name;
     bool done[256] = {};
     done[0] = true;  // NUL is blank, as in the adapter's ROM font
+    for (const PreferredSource& preferred : kPreferredSources) {
+        for (const auto& r : small8) {
+            if (r.font->name.rfind(preferred.font, 0) != 0) continue;
+            for (const char* p = preferred.characters; *p; ++p) {
+                const int c = static_cast<unsigned char>(*p);
+                if (done[c] || r.lookup.glyph[c] < 0) continue;
+                const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
+                std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
+                done[c] = true;
+            }
+            out.sources += std::string(", ") + preferred.font;
+        }
+    }
     for (int c = 1; c < 256; ++c) {
         for (const auto& r : small8) {
-            if (!r.lookup.exact[c]) continue;
+            if (done[c] || !r.lookup.exact[c]) continue;
             const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
             std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
             done[c] = true;
@@ -439,12 +466,17 @@ std::vector<fontgen::Shape> shapesOf(const fs::path& path) {
     return shapes;
 }
 
-// The period fonts' widths and header metrics (fontgen/period_metrics.txt).
-struct PeriodFont {
-    int first = 0, count = 0, top = 0, descender = 0;
-    std::vector<int> widths;
-    int width(int code) const { return code >= first && code < first + count ? widths[size_t(code - first)] : -1; }
-};
+}  // namespace
+
+const std::vector<fontgen::Shape>& fontgen::HersheyLibrary::face(const std::string& name) {
+    auto it = faces_.find(name);
+    if (it == faces_.end()) it = faces_.emplace(name, shapesOf(fs::path(folder_) / (name + ".jhf"))).first;
+    return it->second;
+}
+
+namespace {
+
+using fontgen::PeriodFont;
 
 std::vector<PeriodFont> readPeriodMetrics(const fs::path& path) {
     std::ifstream in(path);
@@ -473,54 +505,42 @@ std::vector<PeriodFont> readPeriodMetrics(const fs::path& path) {
     return fonts;
 }
 
-// How a font's strokes are drawn: as single lines, or as the outline of a body of
-// the given thickness around them (the hollow bold face).
-enum class Body { Lines, Hollow };
+// How a font's glyphs are made: copied from the Hershey sets one to one, drawn
+// from a Hershey face fitted to the period widths and heights, or (bold) widened
+// from a skeleton into outlines.
+enum class Make { Copied, Fitted, Widened };
 
-// Each BGI stroked font, the Hershey face its shapes come from (and a Greek face
-// for code page 437's Greek letters), and where the period font's capitals, small
-// letters and descenders reach, in font units.
+// Each BGI stroked font, the Hershey face its glyphs are drawn from (and a Greek
+// face for code page 437's Greek letters), where the period font's capitals,
+// small letters and descenders reach, in font units, and for fitted faces the
+// space the period glyphs leave after their ink.
 struct StrokeFontSpec {
     const char* bgiName;
     const char* face;
     const char* greekFace;
     double cap, xHeight, descender;
-    Body body;
+    Make make;
+    int gapAfterInk;
 };
 
 constexpr StrokeFontSpec kStrokeFonts[10] = {
-    // Triplex: serifed roman drawn with three strokes.
-    {"TRIP", "timesrb", "greekc", 21, 14, -7, Body::Lines},
-    // Small: the single-stroke simplex face; at 6 pixels anything richer smears.
-    {"LITT", "rowmans", "greeks", 6, 4, -2, Body::Lines},
-    // Sans serif: double-stroke roman without serifs.
-    {"SANS", "rowmand", "greekc", 21, 14, -7, Body::Lines},
-    // Gothic: blackletter.
-    {"GOTH", "gothiceng", "greekc", 21, 14, -7, Body::Lines},
-    // Script: single-stroke joined script.
-    {"SCRI", "scripts", "greeks", 21, 9, -12, Body::Lines},
-    // Simplex: the single-stroke roman face itself.
-    {"SIMP", "rowmans", "greeks", 21, 14, -7, Body::Lines},
-    // Triplex script: the triple-stroke italic.
-    {"TSCR", "timesib", "greekc", 21, 14, -7, Body::Lines},
-    // Complex: double-stroke serifed roman.
-    {"LCOM", "timesr", "greekc", 21, 14, -7, Body::Lines},
-    // European: tall, with a large x-height; the duplex sans stretched to fit.
-    {"EURO", "futuram", "greekc", 42, 30, -10, Body::Lines},
-    // Bold: a heavy sans serif, the single-stroke sans swept with a thick pen. Its
-    // capitals reach a unit above the measured 40 so that, truncated at every size,
-    // they stand where the button labels' gap table expects them.
-    {"BOLD", "futural", "greeks", 41, 30, -11, Body::Hollow},
+    {"TRIP", "rowmant", "greekc", 21, 14, -7, Make::Copied, 0},
+    // Small: the period's own tiny design; the single-stroke simplex face on whole units.
+    {"LITT", "rowmans", "greeks", 6, 4, -2, Make::Fitted, 2},
+    {"SANS", "rowmand", "greekc", 21, 14, -7, Make::Copied, 0},
+    {"GOTH", "gothgbt", "greekc", 21, 14, -7, Make::Copied, 0},
+    {"SCRI", "scripts", "greeks", 21, 9, -12, Make::Copied, 0},
+    {"SIMP", "rowmans", "greeks", 21, 14, -7, Make::Copied, 0},
+    {"TSCR", "timesib", "greekc", 21, 14, -7, Make::Copied, 0},
+    {"LCOM", "timesr", "greekc", 21, 14, -7, Make::Copied, 0},
+    // European: the period's own tall design with a large x-height; the duplex sans stretched to fit.
+    {"EURO", "futuram", "greekc", 42, 30, -10, Make::Fitted, 6},
+    // Bold: the single-stroke sans as the skeleton of a heavy hollow face.
+    {"BOLD", "futural", "greeks", 40, 30, -11, Make::Widened, 0},
 };
 
-// The bold face's body: 6 units thick, traced on a quarter-unit grid.
-constexpr double kBodyRadius = 3;
-constexpr int kBodyCellsPerUnit = 4;
-constexpr double kBodyTolerance = 0.2;
-// The bold letters' bodies end this far short of the next letter.
-constexpr double kHollowSpacing = 8;
 // No glyph is stretched wider than this many times its natural width; a narrow
-// glyph in a wide advance is centred instead.
+// glyph stays narrower than its advance.
 constexpr double kMostStretch = 1.5;
 
 // Glyph coordinates are stored in 1/16 font units, so large sizes stay smooth.
@@ -546,24 +566,40 @@ fontgen::Face faceOf(std::vector<fontgen::Shape> ascii, std::vector<fontgen::Sha
     return face;
 }
 
-// Fits a glyph of the face into the period advance `width`: heights through the
-// height map, the advance box stretched to the width. A hollow body instead
-// starts at the left edge and leaves the space between letters on the right, as
-// the period bold face does (scenes seed their fills where its strokes lie).
+// Fits a glyph into the period advance `width`, heights through the height map.
+// With a gap after the ink, the ink starts at x 0 and stretches (at most
+// kMostStretch times its natural size) towards the gap; without, the glyph's
+// advance box is stretched to the width, and a narrow one centred in it.
 std::vector<fontgen::Polyline> fitGlyph(const fontgen::Shape& shape, int width, const HeightMap& heights,
-                                        double naturalScale, double inset, bool fillsCell) {
+                                        double naturalScale, int gapAfterInk, bool fillsCell) {
     const fontgen::InkSpan ink = fontgen::inkSpan(shape);
-    const bool hollow = inset > 0 && !fillsCell && !ink.empty();
-    const double from = hollow ? ink.min : shape.left, span = hollow ? ink.max - ink.min : shape.right - shape.left;
-    const double room = hollow ? width - 2 * inset - kHollowSpacing : width;
-    double scale = span > 0 ? std::max(room, 0.0) / span : 0;
+    const bool flush = gapAfterInk > 0 && !fillsCell && !ink.empty();
+    const double from = flush ? ink.min : shape.left, span = flush ? ink.max - ink.min : shape.right - shape.left;
+    const double room = flush ? width - gapAfterInk : width;
+    double scale = span > 0 ? std::max(room, 0.0) / span : naturalScale;
     if (!fillsCell) scale = std::min(scale, kMostStretch * naturalScale);
-    const double offset = hollow ? inset : (width - span * scale) / 2;
+    const double offset = flush ? 0 : (width - span * scale) / 2;
     std::vector<fontgen::Polyline> out;
     for (const fontgen::Polyline& stroke : shape.strokes) {
         fontgen::Polyline fitted;
         for (const fontgen::Point& p : stroke) fitted.push_back({offset + (p.x - from) * scale, heights(p.y)});
         out.push_back(fitted);
+    }
+    return out;
+}
+
+// The period's own designs are drawn on whole font units. A stroke that shrinks
+// to one point keeps a dot there.
+std::vector<fontgen::Polyline> onWholeUnits(const std::vector<fontgen::Polyline>& strokes) {
+    std::vector<fontgen::Polyline> out;
+    for (const fontgen::Polyline& stroke : strokes) {
+        fontgen::Polyline snapped;
+        for (const fontgen::Point& p : stroke) {
+            const fontgen::Point q{std::round(p.x), std::round(p.y)};
+            if (snapped.empty() || snapped.back().x != q.x || snapped.back().y != q.y) snapped.push_back(q);
+        }
+        if (snapped.size() == 1 && stroke.size() > 1) snapped.push_back(snapped.front());
+        out.push_back(std::move(snapped));
     }
     return out;
 }
@@ -575,23 +611,39 @@ struct BuiltFont {
     std::vector<std::optional<std::vector<fontgen::Polyline>>> glyphs;
 };
 
-BuiltFont buildStrokeFont(const StrokeFontSpec& spec, const PeriodFont& metrics, const fs::path& hersheyDir) {
-    const fontgen::Face face = faceOf(shapesOf(hersheyDir / (std::string(spec.face) + ".jhf")),
-                                      shapesOf(hersheyDir / (std::string(spec.greekFace) + ".jhf")));
-    const double inset = spec.body == Body::Hollow ? kBodyRadius : 0;
+// The face the glyphs beyond ASCII are composed from: the copied glyphs
+// themselves, or the Hershey face the font is drawn from.
+fontgen::Face composingFace(int font, const StrokeFontSpec& spec, const PeriodFont& metrics,
+                            fontgen::HersheyLibrary& library) {
+    std::vector<fontgen::Shape> greek = library.face(spec.greekFace);
+    if (spec.make != Make::Copied) return faceOf(library.face(spec.face), std::move(greek));
+    return faceOf(fontgen::hersheyPeriodGlyphs(font, metrics, library), std::move(greek));
+}
+
+BuiltFont buildStrokeFont(int font, const PeriodFont& metrics, fontgen::HersheyLibrary& library) {
+    const StrokeFontSpec& spec = kStrokeFonts[font - 1];
+    const fontgen::Face face = composingFace(font, spec, metrics, library);
+    // Copied faces are already in font units; the others take the period heights.
+    const bool copied = spec.make == Make::Copied;
     const HeightMap heights{{face.descender, 0, face.xHeight, face.cap},
-                            {spec.descender + inset, inset, spec.xHeight - inset, spec.cap - inset}};
-    const double naturalScale = (spec.cap - 2 * inset) / face.cap;
+                            {copied ? face.descender : spec.descender, 0, copied ? face.xHeight : spec.xHeight,
+                             copied ? face.cap : spec.cap}};
     BuiltFont built{&spec, &metrics, std::vector<std::optional<std::vector<fontgen::Polyline>>>(256)};
     for (int code = 0; code < 256; ++code) {
         const int width = metrics.width(code);
         if (width < 0) continue;
-        const fontgen::Shape shape = code >= 32 && code <= 126 ? face.glyph(char(code)) : fontgen::composeCp437(code, face);
-        const bool fillsCell = code >= 176 && code <= 223;
-        std::vector<fontgen::Polyline> strokes =
-            width == 0 ? std::vector<fontgen::Polyline>{} : fitGlyph(shape, width, heights, naturalScale, inset, fillsCell);
-        if (spec.body == Body::Hollow)
-            strokes = fontgen::penOutline(strokes, kBodyRadius, kBodyCellsPerUnit, kBodyTolerance);
+        const bool ascii = code >= 32 && code <= 126, fillsCell = code >= 176 && code <= 223;
+        const fontgen::Shape shape = ascii ? face.glyph(char(code)) : fontgen::composeCp437(code, face);
+        std::vector<fontgen::Polyline> strokes;
+        if (width == 0 || shape.strokes.empty()) {
+        } else if (spec.make == Make::Widened) {
+            strokes = fontgen::boldGlyph(code, shape, width, fillsCell);
+        } else if (spec.make == Make::Copied && (ascii || fontgen::isAccentedLetter(code))) {
+            strokes = shape.strokes;
+        } else {
+            strokes = fitGlyph(shape, width, heights, heights.to[3] / face.cap, ascii ? spec.gapAfterInk : 0, fillsCell);
+            if (spec.make == Make::Fitted) strokes = onWholeUnits(strokes);
+        }
         built.glyphs[size_t(code)] = std::move(strokes);
     }
     return built;
@@ -624,6 +676,7 @@ int main(int argc, char** argv) {
     const std::vector<PeriodFont> periodFonts = readPeriodMetrics(metricsPath);
 
     const DefaultFont bitmap = buildDefaultFont(consoleDir);
+    fontgen::HersheyLibrary hershey(hersheyDir.string());
 
     std::ostringstream cpp;
     cpp << "// Generated by fontgen from " << bitmap.sources << " (" << kConsolePackage << ") and the Hershey\n"
@@ -641,7 +694,7 @@ int main(int argc, char** argv) {
     std::ostringstream fonts;
     long pointTotal = 0;
     for (int f = 0; f < 10; ++f) {
-        const BuiltFont built = buildStrokeFont(kStrokeFonts[f], periodFonts[size_t(f)], hersheyDir);
+        const BuiltFont built = buildStrokeFont(f + 1, periodFonts[size_t(f)], hershey);
         fonts << "    {\"" << built.spec->bgiName << "\", \"" << built.spec->face << "\", " << built.metrics->top << ", "
               << built.metrics->descender << ", " << built.metrics->first << ", " << built.metrics->count << ", {\n";
         for (int c = 0; c < 256; ++c) {

@@ -19,6 +19,7 @@
 #include "toolkit/painter.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 
 namespace buttons {
 
@@ -28,14 +29,14 @@ using render::ButtonStyle;
 using K = scene::CommandKind;
 
 // The part of the designer the colour chooser covers.
-constexpr toolkit::PixelRect kUnderChooser{225, 70, 399, 252};
+constexpr bgi::Rect kUnderChooser{225, 70, 399, 252};
 
 void drawFrame() { toolkit::painter().cellPanel(3, 3, 42, 79, {.bevel = true}); }
 
 // Lets the user pick the field's colour; the designer under the chooser comes back.
 void chooseSwatchColour(ButtonStyle& style, const DesignerControl& control) {
     toolkit::Painter& p = toolkit::painter();
-    const toolkit::PixelRect& r = kUnderChooser;
+    const bgi::Rect& r = kUnderChooser;
     toolkit::ImageBuffer kept = p.newImage(r.x0, r.y0, r.x1, r.y1);
     p.getImage(r.x0, r.y0, r.x1, r.y1, kept);
     const int chosen = toolkit::chooseColour(style.*(control.field), std::string(control.title));
@@ -148,7 +149,7 @@ void designButtonStyle() {
     if (runButtonDesigner(DesignerMode::Design) != DesignerResult::Ok) return;
     scene::clearRecord();
     render::styleToRecord(render::currentButtonStyle, scene::current());
-    scene::storeCommand(K::ButtonStyle, scene::kAppend);
+    tools::storeNewCommand(K::ButtonStyle);
 }
 
 void buttonStyleDialog() {

@@ -36,29 +36,29 @@ constexpr FlagBit kCheckBox = flag2(render::kCheckBox), kHighlight = flag2(rende
 constexpr FlagBit kButtonTypes[] = {kUserIcon, kClipboard, kPlain};
 constexpr FlagBit kMouseOptions[] = {kInvert, kReset, kUnderline, kHighlight, kExplode};
 
-constexpr toolkit::PixelRect rect(int x0, int y0, int x1, int y1) {
+constexpr bgi::Rect rect(int x0, int y0, int x1, int y1) {
     return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1), static_cast<int16_t>(y1)};
 }
 
-constexpr DesignerControl box(K kind, std::string_view label, Cell cell, toolkit::PixelRect hit, FlagBit bit,
+constexpr DesignerControl box(K kind, std::string_view label, Cell cell, bgi::Rect hit, FlagBit bit,
                               L colour = L::FollowsBit) {
     return {.kind = kind, .label = label, .labelCell = cell, .hit = hit, .labelColour = colour, .bit = bit};
 }
-constexpr DesignerControl orientation(std::string_view label, Cell cell, toolkit::PixelRect hit, int16_t value) {
+constexpr DesignerControl orientation(std::string_view label, Cell cell, bgi::Rect hit, int16_t value) {
     return {.kind = K::Orientation, .label = label, .labelCell = cell, .hit = hit, .value = value};
 }
-constexpr DesignerControl swatch(std::string_view label, Cell cell, toolkit::PixelRect hit,
+constexpr DesignerControl swatch(std::string_view label, Cell cell, bgi::Rect hit,
                                  int16_t ButtonStyle::*field, std::string_view title, L colour = L::Black) {
     return {.kind = K::Swatch, .label = label, .labelCell = cell, .hit = hit, .labelColour = colour,
             .field = field, .title = title};
 }
 constexpr DesignerControl number(std::string_view label, Cell cell, Cell fieldCell, int16_t width,
-                                 toolkit::PixelRect hit, int16_t ButtonStyle::*field) {
+                                 bgi::Rect hit, int16_t ButtonStyle::*field) {
     return {.kind = K::Number, .label = label, .labelCell = cell, .hit = hit, .field = field,
             .fieldCell = fieldCell, .width = width};
 }
 // A button over one row of cells, from its label's column to lastCol.
-constexpr DesignerControl button(std::string_view label, Cell cell, int16_t lastCol, toolkit::PixelRect hit,
+constexpr DesignerControl button(std::string_view label, Cell cell, int16_t lastCol, bgi::Rect hit,
                                  Command command) {
     return {.kind = K::Command, .label = label, .labelCell = cell, .hit = hit, .width = lastCol, .command = command};
 }
@@ -143,7 +143,7 @@ int labelColour(const ButtonStyle& style, const DesignerControl& c) {
 
 void drawControl(const ButtonStyle& style, const DesignerControl& c) {
     toolkit::Painter& p = toolkit::painter();
-    const toolkit::PixelRect& r = c.hit;
+    const bgi::Rect& r = c.hit;
     switch (c.kind) {
         case K::Swatch:
             toolkit::colourBox(r.x0, r.y0, r.x1, r.y1, style.*(c.field));

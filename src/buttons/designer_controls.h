@@ -39,16 +39,13 @@ enum class LabelColour : uint8_t {
 
 enum class Command : uint8_t { None, Ok, Cancel, Load, Save, Default, Move, Copy };
 
-struct Cell {
-    int16_t row = 0;
-    int16_t col = 0;
-};
+using toolkit::Cell;
 
 struct DesignerControl {
     ControlKind kind;
     std::string_view label;
     Cell labelCell;
-    toolkit::PixelRect hit;
+    bgi::Rect hit;
     LabelColour labelColour = LabelColour::Black;
     FlagBit bit = {};                              // the box kinds
     int16_t render::ButtonStyle::*field = nullptr;  // swatches and numbers

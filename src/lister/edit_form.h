@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "scene/command_record.h"
+#include "toolkit/graphics_screen.h"
 
 namespace lister {
 
@@ -18,11 +19,7 @@ enum class FieldForm : uint8_t {
     Raw,    // characters copied as they stand (one-character flags and options)
 };
 
-// A character cell of a dialog: rows and columns from 1.
-struct Cell {
-    int16_t row = 0;
-    int16_t col = 0;
-};
+using toolkit::Cell;
 
 struct FieldSpec {
     std::string_view label;

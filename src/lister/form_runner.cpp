@@ -14,7 +14,7 @@ namespace lister {
 
 namespace {
 
-using toolkit::PixelRect;
+using bgi::Rect;
 
 enum Target { kOk, kCancel, kDelete, kMove, kCopy, kFirstField };
 
@@ -40,7 +40,7 @@ constexpr int kShownLabelCol = 17;
 constexpr int kShownCol = 26;
 constexpr int kShownWidth = 36;
 
-std::vector<PixelRect> drawForm(const EditForm& form) {
+std::vector<bgi::Rect> drawForm(const EditForm& form) {
     toolkit::Painter& p = toolkit::painter();
     const FormBox& box = form.box;
     p.cellPanel(box.top, box.left, box.bottom, box.right, {.bevel = true, .edge = true});
@@ -50,7 +50,7 @@ std::vector<PixelRect> drawForm(const EditForm& form) {
         p.drawField(kShownRow, kShownCol, bgi::RED, kShownWidth, form.shownText.substr(0, kShownWidth));
     }
 
-    std::vector<PixelRect> targets(kFirstField + form.fields.size());
+    std::vector<bgi::Rect> targets(kFirstField + form.fields.size());
     for (size_t i = 0; i < form.fields.size(); ++i) {
         const FieldSpec& field = form.fields[i];
         p.textAt(field.labelCell.row, field.labelCell.col, bgi::BLACK, std::string(field.label));
@@ -68,21 +68,21 @@ std::vector<PixelRect> drawForm(const EditForm& form) {
     return targets;
 }
 
-int firstHit(const std::vector<PixelRect>& targets, int x, int y) {
+int firstHit(const std::vector<bgi::Rect>& targets, int x, int y) {
     for (size_t i = 0; i < targets.size(); ++i)
         if (toolkit::strictlyInside(targets[i], x, y)) return static_cast<int>(i);
     return -1;
 }
 
 // The part of the screen the Move list covers, bevel included.
-constexpr PixelRect kUnderMoveList{62, 17, 558, 253};
+constexpr bgi::Rect kUnderMoveList{62, 17, 558, 253};
 
 // The Move list; nothing when it was closed without a choice and the form goes on.
-std::optional<FormResult> pressMove(EditForm& form, std::vector<PixelRect>& targets) {
+std::optional<FormResult> pressMove(EditForm& form, std::vector<bgi::Rect>& targets) {
     const int32_t from = scene::currentRecord();
     toolkit::mouse().waitRelease();  // the click on Move must not choose a line
     toolkit::Painter& p = toolkit::painter();
-    const PixelRect& under = kUnderMoveList;
+    const bgi::Rect& under = kUnderMoveList;
     toolkit::ImageBuffer formImage = p.newImage(under.x0, under.y0, under.x1, under.y1);
     p.getImage(under.x0, under.y0, under.x1, under.y1, formImage);
     const int32_t chosen = chooseRecord(from - 1, EmptyLine::MeansEnd);
@@ -102,7 +102,7 @@ std::optional<FormResult> pressMove(EditForm& form, std::vector<PixelRect>& targ
 }
 
 // What a pressed button does; nullopt when the form goes on.
-std::optional<FormResult> press(int target, EditForm& form, std::vector<PixelRect>& targets) {
+std::optional<FormResult> press(int target, EditForm& form, std::vector<bgi::Rect>& targets) {
     ListerState& state = listerState();
     switch (target) {
         case kOk:
@@ -144,7 +144,7 @@ std::vector<std::string> fieldTexts(const scene::CommandRecord& record, std::spa
 FormResult runEditForm(EditForm& form) {
     toolkit::Mouse& mouse = toolkit::mouse();
     toolkit::Painter& p = toolkit::painter();
-    std::vector<PixelRect> targets = drawForm(form);
+    std::vector<bgi::Rect> targets = drawForm(form);
     std::optional<FormResult> result;
     while (!result) {
         int x = 0;

@@ -18,7 +18,7 @@ namespace lister {
 
 namespace {
 
-using toolkit::PixelRect;
+using bgi::Rect;
 
 constexpr char kTitle[] = "RIP File Viewer";
 constexpr int kVisibleLines = 10;
@@ -30,8 +30,8 @@ constexpr int kPageStep = 9;
 // The scroll bar, in pixels.
 constexpr int kBarLeft = 509;
 constexpr int kBarRight = 519;
-constexpr PixelRect kUpBox{kBarLeft, 43, kBarRight, 53};
-constexpr PixelRect kDownBox{kBarLeft, 192, kBarRight, 203};
+constexpr bgi::Rect kUpBox{kBarLeft, 43, kBarRight, 53};
+constexpr bgi::Rect kDownBox{kBarLeft, 192, kBarRight, 203};
 constexpr int kTrackTop = 54;
 constexpr int kTrackBottom = 192;
 constexpr int kThumbTravel = 130;
@@ -78,7 +78,7 @@ private:
         p.textAt(5, 39 - static_cast<int>(sizeof kTitle - 1) / 2, bgi::BLUE, kTitle);
 
         bgi::setcolor(bgi::WHITE);
-        for (const PixelRect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
+        for (const bgi::Rect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
         bgi::fillsettingstype fill;
         bgi::getfillsettings(&fill);
         bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
@@ -159,8 +159,8 @@ private:
     const std::vector<std::string>& lines_;
     const int32_t lineCount_;  // lines that may be chosen
     int32_t top_;
-    std::array<PixelRect, kVisibleLines> lineBoxes_{};
-    PixelRect close_{};
+    std::array<bgi::Rect, kVisibleLines> lineBoxes_{};
+    bgi::Rect close_{};
 };
 
 }  // namespace

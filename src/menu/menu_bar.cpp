@@ -4,6 +4,7 @@
 
 #include "menu/menu_items.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/rect.h"
 #include "platform/host/host.h"
 #include "platform/host/keyboard.h"
 #include "toolkit/image_block.h"
@@ -33,11 +34,7 @@ constexpr int kPullDownTop = 10;
 enum class Input { None, Up, Down, Left, Right, Enter, Escape, Click, Other };
 
 // The pull-down's rectangle where it is composed on the hidden page.
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-Box composedBox(const MenuTitle& title) {
+bgi::Rect composedBox(const MenuTitle& title) {
     const int n = static_cast<int>(title.items.size());
     return {16, 2, 16 + 8 * title.width + 16, 2 + 8 * n + 11};
 }
@@ -276,7 +273,7 @@ bool MenuSession::openPullDown(int number) {
 // The labels are drawn on the hidden page and XORed onto the grey box with its
 // two black frames, so active labels come out black and inactive ones white.
 std::unique_ptr<toolkit::ImageBlock> MenuSession::composePullDown(const MenuTitle& title) {
-    const Box box = composedBox(title);
+    const bgi::Rect box = composedBox(title);
     const int width = bgi::getmaxx() + 1, height = bgi::getmaxy() + 1;
     bgi::setactivepage(kHiddenPage);
     for (size_t k = 1; k <= title.items.size(); ++k) {

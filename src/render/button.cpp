@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/rect.h"
 #include "platform/bgi/saved_settings.h"
 #include "render/drawing_state.h"
 #include "render/icons.h"
+#include "render/render_state.h"
 #include "toolkit/painter.h"
 
 namespace render {
@@ -27,10 +29,6 @@ constexpr int kFontGaps[11][10] = {
     {9, 11, 12, 17, 25, 31, 37, 47, 57, 77},
 };
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-
 void lineIn(int colour, int x0, int y0, int x1, int y1) {
     bgi::setcolor(colour);
     bgi::line(x0, y0, x1, y1);
@@ -43,7 +41,7 @@ uint16_t littleEndianWord(const std::vector<uint8_t>& bytes, std::size_t at) {
 
 // The icon face: the image at the box's corner, and the box fitted to the icon.
 // A missing icon leaves the box and draws the not-found message instead.
-void drawIconFace(Box& box, const std::string& text) {
+void drawIconFace(bgi::Rect& box, const std::string& text) {
     const std::string name = text.substr(0, text.find('<'));
     const auto path = findButtonIconFile(name.substr(0, name.find('\0')));
     const std::vector<uint8_t> image = path ? readIconFile(*path) : std::vector<uint8_t>();
@@ -56,11 +54,11 @@ void drawIconFace(Box& box, const std::string& text) {
     box.y1 = box.y0 + littleEndianWord(image, 2);
 }
 
-void drawChisel(const Box& box, const ButtonStyle& style) {
+void drawChisel(const bgi::Rect& box, const ButtonStyle& style) {
     toolkit::drawPanelGroove(box.x0, box.y0, box.x1, box.y1, style.dark, style.bright);
 }
 
-void drawRecess(const Box& b, const ButtonStyle& style) {
+void drawRecess(const bgi::Rect& b, const ButtonStyle& style) {
     const int m = 3 + ((style.flags & kBevel) ? style.bevelSize : 0);
     toolkit::drawPanelFrame(b.x0, b.y0, b.x1, b.y1, m, style.dark, style.bright);
 }
@@ -70,7 +68,7 @@ void fillQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {
     bgi::fillpoly(4, points);
 }
 
-void drawBevel(const Box& c, const ButtonStyle& style) {
+void drawBevel(const bgi::Rect& c, const ButtonStyle& style) {
     const int b = style.bevelSize;
     bgi::setcolor(style.bright);
     bgi::setfillstyle(bgi::SOLID_FILL, style.bright);
@@ -86,7 +84,7 @@ void drawBevel(const Box& c, const ButtonStyle& style) {
     lineIn(style.cornerColour, c.x1, c.y0, c.x1 + b, c.y0 - b);
 }
 
-void drawMouseArea(const Box& c, const ButtonStyle& style) {
+void drawMouseArea(const bgi::Rect& c, const ButtonStyle& style) {
     const int b = style.bevelSize;
     bgi::setcolor(bgi::RED);
     bgi::setlinestyle(bgi::CENTER_LINE, 0, bgi::NORM_WIDTH);
@@ -94,7 +92,7 @@ void drawMouseArea(const Box& c, const ButtonStyle& style) {
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
 }
 
-void drawSunken(const Box& c, const ButtonStyle& style) {
+void drawSunken(const bgi::Rect& c, const ButtonStyle& style) {
     lineIn(style.dark, c.x0, c.y0, c.x1, c.y0);
     lineIn(style.dark, c.x0, c.y0, c.x0, c.y1);
     lineIn(style.bright, c.x0, c.y1, c.x1, c.y1);
@@ -121,7 +119,7 @@ struct LabelPosition {
 };
 
 // Orientations above 4 have no place for a label: none is drawn.
-LabelPosition labelPosition(const Box& c, const ButtonStyle& style, const std::string& label) {
+LabelPosition labelPosition(const bgi::Rect& c, const ButtonStyle& style, const std::string& label) {
     const int cx = c.x0 + (c.x1 - c.x0) / 2;
     const int cy = c.y0 + (c.y1 - c.y0) / 2;
     const int tw = bgi::textwidth(label.c_str());
@@ -140,7 +138,7 @@ LabelPosition labelPosition(const Box& c, const ButtonStyle& style, const std::s
     }
 }
 
-void drawLabel(const Box& c, const ButtonStyle& style, const std::string& text, int16_t hotKey) {
+void drawLabel(const bgi::Rect& c, const ButtonStyle& style, const std::string& text, int16_t hotKey) {
     const std::string label = labelOf(text);
     const LabelPosition at = labelPosition(c, style, label);
     if (!at.drawn) return;
@@ -189,7 +187,7 @@ void drawButton(float left, float top, float right, float bottom, int16_t hotKey
     bgi::setfillstyle(bgi::SOLID_FILL, style.surface);
     bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::NORM_WIDTH);
 
-    Box box{static_cast<int>(left) + 1, static_cast<int>(top) + 1, static_cast<int>(right) - 1,
+    bgi::Rect box{static_cast<int>(left) + 1, static_cast<int>(top) + 1, static_cast<int>(right) - 1,
             static_cast<int>(bottom) - 1};
     const bool iconFace = !text.empty() && text[0] != '<';
     if (iconFace)
@@ -200,7 +198,8 @@ void drawButton(float left, float top, float right, float bottom, int16_t hotKey
     if (style.flags & kChisel) drawChisel(box, style);
     if (style.flags & kRecess) drawRecess(box, style);
     if (style.flags & kBevel) drawBevel(box, style);
-    if (style.flags & kMouseArea) drawMouseArea(box, style);
+    // The marker shows the author where the mouse field lies; callers never see it.
+    if ((style.flags & kMouseArea) && renderState().authoringMarks) drawMouseArea(box, style);
     if (style.flags & kSunken) drawSunken(box, style);
     if (!text.empty()) drawLabel(box, style, text, hotKey);
 }

@@ -3,6 +3,7 @@
 #include "platform/bgi/graphics.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 
 namespace render {
 
@@ -40,7 +41,9 @@ void applyTextWindow(int16_t frameColour) {
 
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);
-    if (frameColour >= 0) {
+    // The frame is an authoring aid: a caller's view neither draws nor erases it.
+    if (frameColour >= 0 && renderState().authoringMarks) {
+        const OnWholeScreen screen;
         bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
@@ -69,19 +72,18 @@ void eraseWindow() {
     const TextWindow& window = textWindow();
     if (!anyCornerSet(window)) return;
     applyTextWindow(0);
-    bgi::viewporttype before;
-    bgi::getviewsettings(&before);
+    const OnWholeScreen screen;
     bgi::setviewport(window.left + 1, window.top + 1, window.right - 1, window.bottom - 1, 1);
     bgi::clearviewport();
-    bgi::setviewport(before.left, before.top, before.right, before.bottom, before.clip);
 }
 
+// Both windows back to the whole screen, and the screen cleared to colour 0.
 void resetWindows() {
     RenderState& state = renderState();
-    state.viewport = {0, 0, static_cast<int16_t>(bgi::getmaxx() + 1),
-                      static_cast<int16_t>(bgi::getmaxy() + 1)};
     TextWindow& window = state.textWindow;
     if (window.active) applyTextWindow(0);
+    setSceneViewport(wholeScreen());
+    bgi::clearviewport();
     window.firstColumn = 0;
     window.lastColumn = 80;
     window.firstRow = 0;

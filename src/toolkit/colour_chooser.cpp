@@ -20,7 +20,7 @@ constexpr int kTitleRow = 11;
 constexpr int kTitleCentreCol = 40;
 
 void drawSwatch(int colour, bool current) {
-    const PixelRect r = swatchRect(colour);
+    const bgi::Rect r = swatchRect(colour);
     Painter& p = painter();
     p.panel(r.x0, r.y0, r.x1, r.y1, {.bevel = true, .edge = true, .frame = current, .raised = current});
     fillSolid(r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2, colour);
@@ -35,7 +35,7 @@ int swatchAt(int x, int y) {
 
 }  // namespace
 
-PixelRect swatchRect(int colour) {
+bgi::Rect swatchRect(int colour) {
     const int x = kFirstSwatchX + (colour % kSwatchesPerRow) * kSwatchPitch;
     const int y = kFirstSwatchY + (colour / kSwatchesPerRow) * kSwatchPitch;
     return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + kSwatchSpan),

@@ -12,6 +12,6 @@ namespace toolkit {
 int chooseColour(int currentColour, const std::string& title);
 
 // Where colour 0..15's swatch lies.
-PixelRect swatchRect(int colour);
+bgi::Rect swatchRect(int colour);
 
 }  // namespace toolkit

@@ -100,18 +100,18 @@ struct Picker {
     }
 };
 
-PixelRect rect(int x0, int y0, int x1, int y1) {
+bgi::Rect rect(int x0, int y0, int x1, int y1) {
     return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
             static_cast<int16_t>(y1)};
 }
 
-PixelRect rowRect(int i) { return rect(236, 44 + 16 * i, 354, 58 + 16 * i); }
-const PixelRect kUpButton = rect(362, 43, 372, 53);
-const PixelRect kDownButton = rect(362, 192, 372, 203);
-const PixelRect kPathField = rect(148, 220, 594, 234);
-const PixelRect kFilterField = rect(148, 244, 594, 258);
-const PixelRect kNameField = rect(148, 268, 594, 282);
-const PixelRect kCancelButton = rect(268, 300, 360, 312);
+bgi::Rect rowRect(int i) { return rect(236, 44 + 16 * i, 354, 58 + 16 * i); }
+const bgi::Rect kUpButton = rect(362, 43, 372, 53);
+const bgi::Rect kDownButton = rect(362, 192, 372, 203);
+const bgi::Rect kPathField = rect(148, 220, 594, 234);
+const bgi::Rect kFilterField = rect(148, 244, 594, 258);
+const bgi::Rect kNameField = rect(148, 268, 594, 282);
+const bgi::Rect kCancelButton = rect(268, 300, 360, 312);
 
 int thumbTop(size_t top, size_t count) {
     double d = count < static_cast<size_t>(kPageStep) ? 1.0 : static_cast<double>(count - 9);

@@ -6,7 +6,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/bgi/rect.h"
+
 namespace toolkit {
+
+// A character cell of the dialog grid: rows and columns from 1.
+struct Cell {
+    int16_t row = 0;
+    int16_t col = 0;
+};
 
 // Display layouts. The editor always runs in kEga640x350.
 enum ScreenKind : int16_t {
@@ -16,10 +24,6 @@ enum ScreenKind : int16_t {
     kMono640x480 = 4,
     kCgaPage = 5,
     kHerculesPage = 6,
-};
-
-struct PixelRect {
-    int16_t x0, y0, x1, y1;
 };
 
 class GraphicsScreen {
@@ -50,7 +54,7 @@ public:
     int16_t kind() const { return kind_; }
     int16_t cellWidth() const { return cellWidth_; }
     int16_t cellHeight() const { return cellHeight_; }
-    PixelRect window() const { return window_; }
+    bgi::Rect window() const { return window_; }
     uint16_t planeSize() const { return planeSize_; }
     const Pattern& solidPattern() const { return solidPattern_; }
 
@@ -67,7 +71,7 @@ private:
     int16_t kind_ = 0;
     int16_t cellWidth_ = 0;
     int16_t cellHeight_ = 0;
-    PixelRect window_{0, 0, 0, 0};
+    bgi::Rect window_{0, 0, 0, 0};
     uint16_t planeSize_ = 28000;
     std::array<std::unique_ptr<uint8_t[]>, kPlaneCount> planes_;
     Pattern solidPattern_;

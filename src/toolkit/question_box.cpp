@@ -14,7 +14,7 @@ int askQuestion(const Question& question) {
     const PanelStyle bevelOnly{.bevel = true};
     p.cellPanel(question.firstRow, question.firstCol, question.lastRow, question.lastCol, bevelOnly);
     p.textAt(question.textRow, question.textCol, bgi::WHITE, question.text);
-    std::vector<PixelRect> faces;
+    std::vector<bgi::Rect> faces;
     for (const AnswerButton& b : question.buttons)
         faces.push_back(cellButton(question.buttonRow, b.firstCol, b.lastCol, b.labelCol, bgi::WHITE, b.label, bevelOnly));
     Mouse& m = mouse();

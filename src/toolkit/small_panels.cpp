@@ -30,7 +30,7 @@ void fillSolid(int x0, int y0, int x1, int y1, int colour) {
     }
 }
 
-PixelRect choiceButton(int row, int col, int labelColour, int width, const std::string& label,
+bgi::Rect choiceButton(int row, int col, int labelColour, int width, const std::string& label,
                        bool selected) {
     Painter& p = painter();
     int x1, y1, x2, y2;
@@ -56,7 +56,7 @@ bool anyFlagShared(uint16_t word1, uint16_t word2, uint16_t mask1, uint16_t mask
     return (word1 & mask1) != 0 || (word2 & mask2) != 0;
 }
 
-PixelRect cellButton(int row, int firstCol, int lastCol, int labelCol, int labelColour,
+bgi::Rect cellButton(int row, int firstCol, int lastCol, int labelCol, int labelColour,
                      const std::string& label, const PanelStyle& style) {
     Painter& p = painter();
     int x0, y0, x1, y1;
@@ -65,11 +65,11 @@ PixelRect cellButton(int row, int firstCol, int lastCol, int labelCol, int label
     return pixelRect(x0, y0, x1, y1);
 }
 
-PixelRect pixelRect(int x0, int y0, int x1, int y1) {
+bgi::Rect pixelRect(int x0, int y0, int x1, int y1) {
     return {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1), static_cast<int16_t>(y1)};
 }
 
-bool strictlyInside(const PixelRect& rect, int x, int y) {
+bool strictlyInside(const bgi::Rect& rect, int x, int y) {
     return x > rect.x0 && x < rect.x1 && y > rect.y0 && y < rect.y1;
 }
 

@@ -12,7 +12,7 @@ namespace toolkit {
 
 // Draws one option of a group (yellow face when selected) and returns the
 // rectangle a click must hit.
-PixelRect choiceButton(int row, int col, int labelColour, int width, const std::string& label,
+bgi::Rect choiceButton(int row, int col, int labelColour, int width, const std::string& label,
                        bool selected);
 // A small 3-D box; with a non-zero fill its face is filled in that colour.
 void selectionBox(int x1, int y1, int x2, int y2, int fill);
@@ -26,12 +26,12 @@ void fillSolid(int x0, int y0, int x1, int y1, int colour);
 
 // A command button over cells of one row, its label in the colour at labelCol;
 // returns the rectangle a click must hit.
-PixelRect cellButton(int row, int firstCol, int lastCol, int labelCol, int labelColour,
+bgi::Rect cellButton(int row, int firstCol, int lastCol, int labelCol, int labelColour,
                      const std::string& label, const PanelStyle& style = {.bevel = true, .frame = true});
 
-PixelRect pixelRect(int x0, int y0, int x1, int y1);
+bgi::Rect pixelRect(int x0, int y0, int x1, int y1);
 
 // True when (x, y) lies strictly inside the rectangle (its border excluded).
-bool strictlyInside(const PixelRect& rect, int x, int y);
+bool strictlyInside(const bgi::Rect& rect, int x, int y);
 
 }  // namespace toolkit

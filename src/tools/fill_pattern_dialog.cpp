@@ -19,7 +19,7 @@ constexpr int kFirstSwatchY = 100;
 constexpr int kSwatchPitch = 38;
 constexpr int kSwatchSpan = 19;  // 20 x 20 pixels, both corners inclusive
 
-toolkit::PixelRect patternSwatch(int pattern) {
+bgi::Rect patternSwatch(int pattern) {
     const int x = kFirstSwatchX + (pattern % kSwatchesPerRow) * kSwatchPitch;
     const int y = kFirstSwatchY + (pattern / kSwatchesPerRow) * kSwatchPitch;
     return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + kSwatchSpan),
@@ -27,7 +27,7 @@ toolkit::PixelRect patternSwatch(int pattern) {
 }
 
 void drawPatternSwatch(int pattern, int colour, bool current) {
-    const toolkit::PixelRect r = patternSwatch(pattern);
+    const bgi::Rect r = patternSwatch(pattern);
     toolkit::painter().panel(r.x0, r.y0, r.x1, r.y1,
                              {.bevel = true, .edge = true, .frame = current, .raised = current});
     // Leaves the fill settings changed: the dialog puts its saved state back.
@@ -35,11 +35,11 @@ void drawPatternSwatch(int pattern, int colour, bool current) {
     bgi::bar(r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2);
 }
 
-std::array<toolkit::PixelRect, kPatternCount> drawPatternDialog(int pattern, int colour) {
+std::array<bgi::Rect, kPatternCount> drawPatternDialog(int pattern, int colour) {
     toolkit::Painter& p = toolkit::painter();
     p.panel(238, 75, 402, 207, {.bevel = true, .edge = true});
     p.textAt(11, 35, bgi::BLUE, "Fill Pattern");
-    std::array<toolkit::PixelRect, kPatternCount> swatches;
+    std::array<bgi::Rect, kPatternCount> swatches;
     for (int k = 0; k < kPatternCount; ++k) {
         drawPatternSwatch(k, colour, k == pattern);
         swatches[k] = patternSwatch(k);

@@ -56,7 +56,7 @@ constexpr int kOk = kFirstDirection + static_cast<int>(std::size(kDirectionButto
 constexpr int kCancel = kOk + 1;
 constexpr int kChoiceCount = kCancel + 1;
 
-using Choices = std::array<toolkit::PixelRect, kChoiceCount>;
+using Choices = std::array<bgi::Rect, kChoiceCount>;
 
 int buttonRow(int index) { return kFirstButtonRow + kButtonRowPitch * index; }
 
@@ -79,11 +79,11 @@ void drawSample(const render::FontStyle& style) {
     bgi::settextstyle(text.font, text.direction, text.charsize);
 }
 
-toolkit::PixelRect commandButton(int firstCol, int lastCol, int labelCol, const char* label) {
+bgi::Rect commandButton(int firstCol, int lastCol, int labelCol, const char* label) {
     return toolkit::cellButton(41, firstCol, lastCol, labelCol, kLabelColour, label);
 }
 
-toolkit::PixelRect option(int row, int col, int width, const char* label, bool selected) {
+bgi::Rect option(int row, int col, int width, const char* label, bool selected) {
     return toolkit::choiceButton(row, col, kLabelColour, width, label, selected);
 }
 

@@ -12,6 +12,7 @@
 #include "render/drawing_state.h"
 #include "render/icons.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/message_box.h"
@@ -31,7 +32,7 @@ namespace {
 struct PasteChoice {
     const char* label;
     int row, col;
-    toolkit::PixelRect box;
+    bgi::Rect box;
 };
 
 constexpr PasteChoice kClipboardChoices[] = {
@@ -62,13 +63,13 @@ void drawChoices(const IconPasteChoices& choices) {
 }
 
 // Draws the dialog and returns where each click counts.
-std::array<toolkit::PixelRect, kClickCount> drawPasteDialog(const IconPasteChoices& choices) {
+std::array<bgi::Rect, kClickCount> drawPasteDialog(const IconPasteChoices& choices) {
     toolkit::Painter& p = toolkit::painter();
     p.cellPanel(8, 25, 38, 55, {.bevel = true});
     p.textAt(10, 29, bgi::WHITE, "Put Icon on Clipboard?");
     p.textAt(17, 33, bgi::WHITE, "Pasting Mode?");
     drawChoices(choices);
-    std::array<toolkit::PixelRect, kClickCount> clicks;
+    std::array<bgi::Rect, kClickCount> clicks;
     clicks[kYes] = kClipboardChoices[1].box;
     clicks[kNo] = kClipboardChoices[0].box;
     for (int mode = 0; mode < static_cast<int>(std::size(kModeChoices)); ++mode)
@@ -126,9 +127,13 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
     const bool ok = askPasteChoices(choices);
     screen.restoreScreen();
     if (!ok) return;
-    bgi::putimage(corner.x, corner.y, icon.image.data(), choices.mode, icon.image.size());
+    const Point at = scenePoint(corner);
+    {
+        const render::InSceneViewport inScene;
+        bgi::putimage(at.x, at.y, icon.image.data(), choices.mode, icon.image.size());
+    }
     if (choices.toClipboard) putOnClipboard(icon.image);
-    storeLoadIcon(corner, choices, path);
+    storeLoadIcon(at, choices, path);
 }
 
 int extentWord(const std::vector<uint8_t>& image, std::size_t at) { return image[at] | image[at + 1] << 8; }

@@ -6,7 +6,7 @@
 
 namespace tools {
 
-int waitForChoice(std::span<const toolkit::PixelRect> choices) {
+int waitForChoice(std::span<const bgi::Rect> choices) {
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.show();
     int chosen = -1;

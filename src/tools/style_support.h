@@ -10,6 +10,6 @@ namespace tools {
 // Shows the pointer and waits for a right click (-1) or a left click strictly
 // inside one of the rectangles (its index); left clicks elsewhere are ignored.
 // The pointer is hidden again on return; the button may still be down.
-int waitForChoice(std::span<const toolkit::PixelRect> choices);
+int waitForChoice(std::span<const bgi::Rect> choices);
 
 }  // namespace tools

@@ -7,11 +7,14 @@
 #include "platform/host/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
-#include "scene/store_command.h"
+#include "render/scene_viewport.h"
 #include "scene/meganum.h"
+#include "scene/store_command.h"
+#include "tools/append_command.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/pointer_tracking.h"
 
 namespace tools {
 
@@ -45,18 +48,20 @@ bool fits(int x, int y, const std::string& text, const TextLayout& layout) {
 // The screen under a line as it was when the line began, put back before every
 // change of the text is drawn. It runs from the line's start to the screen edge
 // and is twice the text height thick, so the descenders of the stroked fonts,
-// which hang below the text box, are taken away too.
+// which hang below the text box, are taken away too; a vertical line's strip
+// also reaches one text height left of x, where vertical 8 x 8 text stands.
 class Strip {
 public:
     Strip(int x, int y, const TextLayout& layout) : left_(x), top_(y) {
         const int maxX = bgi::getmaxx(), maxY = bgi::getmaxy();
         const int depth = 2 * layout.height + 2;
+        if (layout.vertical) left_ = std::max(x - layout.height, 0);
         const int right = layout.vertical ? std::min(x + depth, maxX) : maxX;
         const int bottom = layout.vertical ? maxY : std::min(y + depth, maxY);
-        if (x < 0 || y < 0 || x > right || y > bottom) return;
+        if (left_ < 0 || y < 0 || left_ > right || y > bottom) return;
         toolkit::Painter& painter = toolkit::painter();
-        image_ = painter.newImage(x, y, right, bottom);
-        painter.getImage(x, y, right, bottom, image_);
+        image_ = painter.newImage(left_, y, right, bottom);
+        painter.getImage(left_, y, right, bottom, image_);
     }
 
     // Without a strip (too big for one image, or off the screen) the saved
@@ -90,6 +95,7 @@ int nextCharacter() {
     }
 }
 
+// (x, y) is the line's place in the scene, relative to the scene's viewport.
 void storeLine(TextPlacement placement, int x, int y) {
     scene::CommandRecord& record = scene::current();
     const scene::CommandKind kind =
@@ -99,7 +105,7 @@ void storeLine(TextPlacement placement, int x, int y) {
         record.parm[1] = scene::encodeMega2(static_cast<int16_t>(x));
         record.parm[2] = scene::encodeMega2(static_cast<int16_t>(y));
     }
-    scene::storeCommand(kind, scene::kAppend);
+    storeNewCommand(kind);
 }
 
 // Types one line into the record's text. True when Enter stored it, false when
@@ -125,10 +131,14 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
         strip.putBack();
         bgi::outtextxy(x, y, text.c_str());
     }
-    storeLine(placement, x, y);
+    const Point at = scenePoint({x, y});
+    storeLine(placement, at.x, at.y);
     strip.putBack();
-    bgi::outtextxy(x, y, text.c_str());
-    render::renderState().textPos = {static_cast<int16_t>(x + textLength(text)), static_cast<int16_t>(y)};
+    {
+        const render::InSceneViewport inScene;
+        bgi::outtextxy(at.x, at.y, text.c_str());
+    }
+    render::renderState().textPos = {static_cast<int16_t>(at.x + textLength(text)), static_cast<int16_t>(at.y)};
     return true;
 }
 
@@ -137,8 +147,9 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
 // before it ended, so the next one starts there too.
 void moveToNextLine(TextPlacement placement, const TextLayout& layout, int& x, int& y) {
     if (placement == TextPlacement::AtTextPosition) {
-        x = render::renderState().textPos.x;
-        y = render::renderState().textPos.y;
+        const render::Point16 origin = render::sceneOrigin();
+        x = render::renderState().textPos.x + origin.x;
+        y = render::renderState().textPos.y + origin.y;
     } else if (layout.vertical) {
         x += layout.height;
     } else {
@@ -171,8 +182,9 @@ void textAtPoint() {
 }
 
 void textAtCurrentPosition() {
-    const render::Point16 at = render::renderState().textPos;
-    enterText(TextPlacement::AtTextPosition, at.x, at.y);
+    // The text position is the scene's; the line is typed on the screen.
+    const render::Point16 at = render::renderState().textPos, origin = render::sceneOrigin();
+    enterText(TextPlacement::AtTextPosition, at.x + origin.x, at.y + origin.y);
 }
 
 }  // namespace tools

@@ -12,6 +12,8 @@
 #include "render/text_window.h"
 #include "scene/store_command.h"
 #include "scene/meganum.h"
+#include "toolkit/graphics_screen.h"
+#include "tools/append_command.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -20,7 +22,7 @@ namespace tools {
 
 namespace {
 
-using toolkit::PixelRect;
+using bgi::Rect;
 
 struct CellSizeRow {
     const char* label;
@@ -39,10 +41,7 @@ constexpr int kUnknownSize = 0;
 
 enum FieldId { kStartRow, kStopRow, kStartCol, kStopCol, kFieldCount };
 
-struct FieldCell {
-    int row, col;
-};
-constexpr FieldCell kFieldCells[kFieldCount] = {{12, 41}, {12, 50}, {14, 41}, {14, 50}};
+constexpr toolkit::Cell kFieldCells[kFieldCount] = {{12, 41}, {12, 50}, {14, 41}, {14, 50}};
 constexpr int kFieldWidth = 2;
 constexpr int kFieldColour = bgi::RED;
 
@@ -76,7 +75,7 @@ enum Target {
     kTargetCount,
     kNoTarget = -1,
 };
-using Targets = std::array<PixelRect, kTargetCount>;
+using Targets = std::array<bgi::Rect, kTargetCount>;
 
 // The dialog works on copies; the text window changes only on Ok.
 struct Choices {
@@ -99,7 +98,7 @@ Choices currentChoices() {
     return choices;
 }
 
-PixelRect okCancelButton(int firstCol, int lastCol, int labelCol, const char* label) {
+bgi::Rect okCancelButton(int firstCol, int lastCol, int labelCol, const char* label) {
     return toolkit::cellButton(30, firstCol, lastCol, labelCol, bgi::BLACK, label);
 }
 
@@ -203,7 +202,7 @@ void storeTextWindow(const Choices& c) {
     record.parm[4] = mega2(held(kStopRow, limits.largestStopRow));
     record.parm[5] = std::to_string(c.wrap);
     record.parm[6] = std::to_string(c.sizeCode);
-    scene::storeCommand(scene::CommandKind::TextWindow, scene::kAppend);
+    storeNewCommand(scene::CommandKind::TextWindow);
 }
 
 }  // namespace

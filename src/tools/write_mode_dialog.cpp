@@ -28,11 +28,11 @@ constexpr WriteModeButton kWriteModeButtons[] = {
 constexpr int kButtonRow = 12;
 constexpr int kButtonWidth = 6;
 
-std::array<toolkit::PixelRect, std::size(kWriteModeButtons)> drawWriteModeDialog(int mode) {
+std::array<bgi::Rect, std::size(kWriteModeButtons)> drawWriteModeDialog(int mode) {
     toolkit::Painter& p = toolkit::painter();
     p.cellPanel(9, 15, 14, 65, {.bevel = true});
     p.textAt(10, 32, bgi::BLUE, "Set Write Mode");
-    std::array<toolkit::PixelRect, std::size(kWriteModeButtons)> buttons;
+    std::array<bgi::Rect, std::size(kWriteModeButtons)> buttons;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const WriteModeButton& b = kWriteModeButtons[i];
         buttons[i] =

@@ -98,7 +98,7 @@ TEST_F(DesignerTest, SwatchesTakeTheChosenColourAndFieldsTheTypedNumber) {
         if (c.typed) {
             typeEntry(c.typed);
         } else {
-            const toolkit::PixelRect s = toolkit::swatchRect(c.expected);
+            const bgi::Rect s = toolkit::swatchRect(c.expected);
             script.click((s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2);
         }
         click(script, kOk);

@@ -8,3 +8,7 @@ if(QUORVA_XVFB_RUN)
   set_tests_properties(platform_window_under_xvfb PROPERTIES TIMEOUT 120
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
+
+# The Hershey face test reads the installed .jhf files the fonts are made from.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/bgi/hershey_faces_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS QUORVA_HERSHEY_DIR="${QUORVA_HERSHEY_DIR}")

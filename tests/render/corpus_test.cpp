@@ -45,7 +45,7 @@ TEST_P(CorpusRenderShard, EverySceneRenders) {
     for (size_t i = GetParam(); i < scenes.size(); i += kShards) {
         SCOPED_TRACE(scenes[i]);
         std::filesystem::remove(png);
-        ASSERT_EQ(app::runRender(scenes[i], png), 0);
+        ASSERT_EQ(app::runRender(scenes[i], png, app::View::Caller), 0);
         expectPngShowsScreen(png);
     }
 }

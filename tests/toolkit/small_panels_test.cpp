@@ -38,7 +38,7 @@ TEST(AnyFlagShared, TestsEachWordAgainstItsOwnMask) {
 TEST_F(SmallPanels, ChoiceButtonRectangleAndSelectedFace) {
     for (bool selected : {false, true}) {
         paintScreen(kBackground);
-        const toolkit::PixelRect r = toolkit::choiceButton(10, 6, bgi::BLACK, 9, "", selected);
+        const bgi::Rect r = toolkit::choiceButton(10, 6, bgi::BLACK, 9, "", selected);
         SCOPED_TRACE(selected);
         EXPECT_EQ(r.x0, 35);
         EXPECT_EQ(r.y0, 67);
@@ -72,11 +72,11 @@ TEST_F(SmallPanels, BoxesFillTheirFaceAndKeepTheCallersFill) {
 }
 
 int centreX(int colour) {
-    const toolkit::PixelRect r = toolkit::swatchRect(colour);
+    const bgi::Rect r = toolkit::swatchRect(colour);
     return (r.x0 + r.x1) / 2;
 }
 int centreY(int colour) {
-    const toolkit::PixelRect r = toolkit::swatchRect(colour);
+    const bgi::Rect r = toolkit::swatchRect(colour);
     return (r.y0 + r.y1) / 2;
 }
 
@@ -111,7 +111,7 @@ TEST_F(SmallPanels, ColourChooserDrawsSwatchesAndMarksOnlyTheCurrentColour) {
         ASSERT_EQ(toolkit::chooseColour(current, "Colour"), -1);
         SCOPED_TRACE(current);
         for (int colour = 0; colour < 16; ++colour) {
-            const toolkit::PixelRect r = toolkit::swatchRect(colour);
+            const bgi::Rect r = toolkit::swatchRect(colour);
             EXPECT_EQ(r.x0, 245 + 38 * (colour % 4));
             EXPECT_EQ(r.y0, 100 + 38 * (colour / 4));
             EXPECT_EQ(pixel(centreX(colour), centreY(colour)), colour) << colour;

@@ -25,7 +25,7 @@ constexpr int kBackground = bgi::CYAN;
 
 // Middle of colour c's swatch in the chooser.
 std::array<int, 2> colourSwatch(int c) {
-    const toolkit::PixelRect r = toolkit::swatchRect(c);
+    const bgi::Rect r = toolkit::swatchRect(c);
     return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
 }
 // Middle of pattern p's swatch in the fill pattern dialog.

@@ -45,6 +45,8 @@ struct Box {
 Box placeBox(const TextSettings& s, int x, int y, int textWidth, int textHeight) {
     Box b{x, y, textWidth, textHeight};
     if (s.direction == VERT_DIR) b.width = textHeight, b.height = textWidth;
+    // Left-justified vertical 8 x 8 text stands to the left of its x.
+    if (s.direction == VERT_DIR && s.font == DEFAULT_FONT && s.horiz == LEFT_TEXT) b.left -= b.width;
     if (s.horiz == CENTER_TEXT) b.left -= b.width / 2;
     if (s.horiz == RIGHT_TEXT) b.left -= b.width;
     if (s.vert == CENTER_TEXT) b.top -= b.height / 2;
@@ -104,10 +106,10 @@ void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* 
                     int colour) {
     const fonts::StrokeFace& face = fonts::strokeFace(s.font);
     const detail::Ratio sx = detail::strokeScaleX(s), sy = detail::strokeScaleY(s);
-    long advance = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const int along = sx.apply(advance);  // character origin along the text
-        advance += detail::strokeAdvanceUnits(s.font, text[i]);
+    // Each advance is scaled and truncated on its own, as the library does; only
+    // textwidth scales the summed widths once.
+    int along = 0;  // character origin along the text, in pixels
+    for (size_t i = 0; i < length; along += sx.apply(detail::strokeAdvanceUnits(s.font, text[i])), ++i) {
         if (!face.has(text[i])) continue;
         const fonts::StrokeGlyph& g = face.glyphs[text[i]];
         auto toScreen = [&](const fonts::StrokePoint& p, int& x, int& y) {
