@@ -1,6 +1,6 @@
 # Quorva: build, run and test. Every target installs what it needs first.
 
-PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+PACKAGES := g++ cmake make pkg-config libsdl2-dev libdeflate-dev libpng-dev zlib1g-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             console-setup-linux hershey-fonts-data \
             python3 python3-dbfread xvfb xauth xdotool x11-apps

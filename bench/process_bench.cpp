@@ -1,7 +1,9 @@
 // The program as users start it, one whole process per run: start-up, the render
-// of every corpus scene and of 10,000 huge circles, --convert at 0.3, 10 and
-// 60 MB with its peak memory, and the editor's resident memory on the largest
-// corpus scene.
+// of every corpus scene and of 10,000 huge circles, --convert at 0.3, 10 and 60 MB
+// and --render at 60 MB with their peak memory, and the editor's resident memory
+// on the largest corpus scene. Times are also given as ratios (x_python) to a bare
+// `python3 -S -c pass` start measured in the same run, which follows the machine's
+// speed of the moment.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +31,9 @@ struct ProcessRun {
     int exitCode = -1;
 };
 
-// Runs the built program in `folder` with its output thrown away.
-ProcessRun runProgram(const std::vector<std::string>& args, const std::string& folder) {
+// Runs a program (found on PATH when the name has no slash) in `folder` with its
+// output thrown away.
+ProcessRun runCommand(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -38,10 +42,10 @@ ProcessRun runProgram(const std::vector<std::string>& args, const std::string& f
         dup2(devNull, 0);
         dup2(devNull, 1);
         dup2(devNull, 2);
-        std::vector<char*> argv{const_cast<char*>(QUORVA_BINARY)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     ProcessRun run;
@@ -53,6 +57,13 @@ ProcessRun runProgram(const std::vector<std::string>& args, const std::string& f
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
+}
+
+// The built program, or the one QUORVA_BINARY in the environment names (to
+// measure another build in the same conditions).
+ProcessRun runProgram(const std::vector<std::string>& args, const std::string& folder) {
+    const char* other = std::getenv("QUORVA_BINARY");
+    return runCommand(other && *other ? other : QUORVA_BINARY, args, folder);
 }
 
 class ScratchFolder {
@@ -77,9 +88,52 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The interpreter that `python3` on PATH runs: a version manager's wrapper
+// script in front of it would take longer than the start itself.
+std::string pythonInterpreter() {
+    std::string path;
+    if (FILE* pipe = popen("python3 -S -c 'import sys; sys.stdout.write(sys.executable)' 2>/dev/null", "r")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) path.append(buffer, got);
+        pclose(pipe);
+    }
+    return path.empty() ? "python3" : path;
+}
+
+// The median of 21 bare python3 starts, measured once, when first asked for.
+double barePythonSeconds() {
+    static const double seconds = [] {
+        ScratchFolder folder;
+        const std::string python = pythonInterpreter();
+        std::vector<double> runs;
+        for (int i = 0; i < 21; ++i) runs.push_back(runCommand(python, {"-S", "-c", "pass"}, folder.path()).seconds);
+        return median(runs);
+    }();
+    return seconds;
+}
+
+void BM_BarePythonStart(benchmark::State& state) {
+    const double seconds = barePythonSeconds();
+    for (auto _ : state) state.SetIterationTime(seconds);
+    state.counters["ms"] = 1000 * seconds;
+    state.SetLabel(pythonInterpreter());
+}
+BENCHMARK(BM_BarePythonStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The mean time of the runs as a ratio to the bare python3 start.
+void reportRatio(benchmark::State& state, double totalSeconds) {
+    if (state.iterations() > 0) state.counters["x_python"] = totalSeconds / state.iterations() / barePythonSeconds();
+}
+
 void BM_VersionWholeProcess(benchmark::State& state) {
     ScratchFolder folder;
-    for (auto _ : state) state.SetIterationTime(runProgram({"--version"}, folder.path()).seconds);
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = runProgram({"--version"}, folder.path()).seconds;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    reportRatio(state, total);
 }
 BENCHMARK(BM_VersionWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -114,17 +168,22 @@ void BM_RenderCorpusWholeProcess(benchmark::State& state) {
                 largest = ms;
             }
         }
+        const double python = 1000 * barePythonSeconds();
         state.counters["median_ms"] = median(best);
         state.counters["worst_ms"] = worst;
         state.counters["largest_ms"] = largest;
+        state.counters["median_x_python"] = median(best) / python;
+        state.counters["worst_x_python"] = worst / python;
+        state.counters["largest_x_python"] = largest / python;
         state.counters["over_60ms"] = static_cast<double>(std::count_if(best.begin(), best.end(), [](double ms) { return ms > 60; }));
         state.SetLabel("slowest " + slowest);
     }
 }
 BENCHMARK(BM_RenderCorpusWholeProcess)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Argument: 0 for the largest corpus scene, else the MB of a generated scene.
-void BM_ConvertWholeProcess(benchmark::State& state) {
+// A batch mode on a scene whose size is the argument: 0 for the largest corpus
+// scene, else the MB of a generated scene. Its speed, time and peak memory.
+void runBatchMode(benchmark::State& state, const std::string& mode, const std::string& output) {
     ScratchFolder folder;
     const std::string bytes = bench::sceneForArgument(state.range(0));
     if (bytes.empty()) {
@@ -132,18 +191,26 @@ void BM_ConvertWholeProcess(benchmark::State& state) {
         return;
     }
     std::ofstream(folder.path() + "/IN.RIP", std::ios::binary) << bytes;
-    double peak = 0;
+    double peak = 0, total = 0;
     for (auto _ : state) {
-        const ProcessRun run = runProgram({"--convert", "IN.RIP", "OUT.RIP"}, folder.path());
-        if (run.exitCode != 0) state.SkipWithError("convert failed");
+        const ProcessRun run = runProgram({mode, "IN.RIP", output}, folder.path());
+        if (run.exitCode != 0) state.SkipWithError((mode + " failed").c_str());
         state.SetIterationTime(run.seconds);
+        total += run.seconds;
         peak = std::max(peak, run.peakMegabytes);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["peak_MB"] = peak;
+    state.counters["peak_x_size"] = peak * 1024 * 1024 / static_cast<double>(bytes.size());
+    reportRatio(state, total);
 }
+
+void BM_ConvertWholeProcess(benchmark::State& state) { runBatchMode(state, "--convert", "OUT.RIP"); }
 BENCHMARK(BM_ConvertWholeProcess)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertWholeProcess)->Arg(10)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_RenderWholeProcess(benchmark::State& state) { runBatchMode(state, "--render", "OUT.png"); }
+BENCHMARK(BM_RenderWholeProcess)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 10,000 circles of radius 1295 whose centres are on the screen: the screen lies
 // inside each of them, so none draws a pixel.

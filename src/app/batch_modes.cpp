@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/batch_support.h"
 #include "app/command_line.h"
@@ -17,11 +18,14 @@
 #include "platform/dos/safe_write.h"
 #include "rip/rip_save.h"
 #include "scene/scene_table.h"
+#include "scene/store_command.h"
 #include "scene/table_lock.h"
 
 namespace app {
 
 namespace {
+
+constexpr size_t kListPiece = 64 * 1024;  // --list writes its lines in pieces of about this size
 
 // Reads a .RIP file into the private table and opens it. Prints the one-line
 // error and returns false when the file cannot be read.
@@ -48,11 +52,9 @@ bool stageTableFile(const std::string& name, const std::string& dir, bool (*byte
     return copy->complete(failure);
 }
 
-std::string trimmedDescription() {
-    std::string text = scene::current().descrip;
-    size_t end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
+std::string_view trimmed(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
 }  // namespace
@@ -60,17 +62,23 @@ std::string trimmedDescription() {
 int runList(const std::string& ripPath) {
     PrivateTable table;
     if (!loadScene(ripPath)) return 1;
-    int32_t count = scene::recordCount();
-    for (int32_t n = 1; n <= count; ++n) {
-        if (!scene::loadClearedRecord(n)) return failWith(ripPath, "the scene table cannot be read: " + scene::lastTableError());
-        std::string line = printable::escaped(trimmedDescription()) + '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    }
+    std::string lines;
+    const bool read = scene::viewDescriptions([&lines](std::string_view descrip) {
+        lines += printable::escaped(trimmed(descrip));
+        lines += '\n';
+        if (lines.size() >= kListPiece) {
+            std::fwrite(lines.data(), 1, lines.size(), stdout);
+            lines.clear();
+        }
+    });
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    if (!read) return failWith(ripPath, "the scene table cannot be read: " + scene::lastTableError());
     return finishStandardOutput();
 }
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
     if (std::string refusal = outputRefusal(inPath, outPath); !refusal.empty()) return failWith(outPath, refusal);
+    scene::NoDescriptions unread;
     PrivateTable table;
     if (!loadScene(inPath)) return 1;
     std::string reason;

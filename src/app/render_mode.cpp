@@ -15,6 +15,7 @@
 #include "platform/host/host.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
+#include "scene/store_command.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
@@ -64,6 +65,7 @@ int runRender(const std::string& ripPath, const std::string& pngPath, View view)
 
     std::string name = ripPath;
     std::string failure;
+    scene::NoDescriptions unread;
     const bool loaded = loadRipByName(name, &failure) != 0;
     render::setFatalErrorReporter(nullptr);
     activeTable = nullptr;

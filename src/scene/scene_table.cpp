@@ -146,6 +146,17 @@ bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each)
     });
 }
 
+bool viewDescriptions(const std::function<void(std::string_view)>& visit) {
+    RecordView view;
+    const StoredScene stored(&view);
+    if (!stored.records.ok()) return false;
+    for (uint32_t n = 1; n <= stored.records.count(); ++n) {
+        view.record = stored.records.record(n);
+        visit(view.descrip());
+    }
+    return true;
+}
+
 bool readDescription(int32_t n, std::string& descrip) {
     return n >= 1 && dbase::readRecord(state().table, static_cast<uint32_t>(n)) &&
            dbase::getField(state().table, kDescrip, &descrip);

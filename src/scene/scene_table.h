@@ -31,6 +31,9 @@ bool loadClearedRecord(int32_t n);
 bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each);
 // The descrip field of record n at its full width, nothing else read.
 bool readDescription(int32_t n, std::string& descrip);
+// The descrip field of every record in order, at its full width, nothing else
+// read, under viewRecords' terms.
+bool viewDescriptions(const std::function<void(std::string_view)>& visit);
 
 // The scene table files in the table folder (the current folder for the editor).
 void setTableFolder(const std::string& folder);

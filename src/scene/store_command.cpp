@@ -16,6 +16,8 @@ namespace {
 
 constexpr size_t kLongTextMax = kLongTextCapacity - 1;
 
+bool describeReadCommands = true;
+
 bool validMode(int mode) {
     if (mode == kAppend || mode == kReplace) return true;
     dbase::logError("store command", tableFilePath(), "unknown mode " + std::to_string(mode));
@@ -93,8 +95,12 @@ int storeCommand(CommandKind kind, int mode) {
 }
 
 int appendCommandCells(CommandKind kind, CommandCells& cells, std::string_view longText) {
-    describeCells(cells, kind, longText);
+    if (describeReadCommands) describeCells(cells, kind, longText);
     return storeCells(cells, longText, kAppend);
 }
+
+NoDescriptions::NoDescriptions() : before_(describeReadCommands) { describeReadCommands = false; }
+
+NoDescriptions::~NoDescriptions() { describeReadCommands = before_; }
 
 }  // namespace scene

@@ -19,5 +19,18 @@ int storeCommand(CommandKind kind, int mode);
 // here) and its text parameter. The current record is left as it was.
 int appendCommandCells(CommandKind kind, CommandCells& cells, std::string_view longText);
 
+// While one lives, appendCommandCells leaves the description blank: for runs
+// that never show one (convert, render), where describing is a fifth of the
+// work of reading a scene.
+class NoDescriptions {
+public:
+    NoDescriptions();
+    ~NoDescriptions();
+    NoDescriptions(const NoDescriptions&) = delete;
+    NoDescriptions& operator=(const NoDescriptions&) = delete;
+
+private:
+    bool before_;
+};
 
 }  // namespace scene

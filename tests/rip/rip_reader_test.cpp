@@ -100,6 +100,27 @@ TEST_F(RipTest, NulBytesStayInTexts) {
     EXPECT_EQ(recs[0].descrip, "Text:  Hi");  // a description still ends at it
 }
 
+// A run that never shows descriptions reads the same records and writes the same
+// bytes; descriptions come back once it ends.
+TEST_F(RipTest, ReadWithoutDescriptionsKeepsEverythingElse) {
+    const std::string bytes = "!|L00001111|c0F|THi\r\nHello there\r\n|1U0A0A2020001000<>Click<>^M|k12\r\n";
+    const std::vector<Rec> described = read(bytes);
+    const std::string written = write();
+    {
+        scene::NoDescriptions unread;
+        const std::vector<Rec> undescribed = read(bytes);
+        EXPECT_EQ(undescribed, described);
+        for (const Rec& r : undescribed) {
+            if (scene::findKindRow(kindOf(r.fcode))) EXPECT_EQ(r.descrip, "") << show(r);
+        }
+        EXPECT_EQ(write(), written);
+    }
+    const std::vector<Rec> again = read(bytes);
+    ASSERT_EQ(again.size(), described.size());
+    for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].descrip, described[i].descrip);
+    EXPECT_EQ(described[0].descrip, "Line:  0, 0, 37, 37");
+}
+
 TEST_F(RipTest, TrailerFromCtrlZIsKeptWithTheScene) {
     const std::string sauce = "\x1aSAUCE00Title\r\n\xff\x01|L";
     EXPECT_EQ(shown(read("!|L00001111\r\nHel" + sauce)), (Shown{"L/00/00/11/11", "TX :Hel"}));

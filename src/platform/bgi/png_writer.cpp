@@ -1,8 +1,12 @@
-// Screenshots: a page as a 640 x 350 8-bit indexed PNG through libpng, written
-// through a temporary beside the target.
-#include <png.h>
+// Screenshots: a page as a 640 x 350 8-bit indexed PNG, its rows compressed by
+// libdeflate in one call, written through a temporary beside the target.
+#include <libdeflate.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/bgi/ega_adapter.h"
 #include "platform/dos/safe_write.h"
@@ -11,54 +15,86 @@ namespace ega {
 
 namespace {
 
-struct PngFailure {
-    std::string message;
+// Measured on the corpus renders against zlib's default (level 6): libdeflate's
+// level 6 takes half the instructions for files 2 % larger; its lower levels and
+// zlib's faster ones or its run-length strategy make some files 15 to 45 % larger.
+constexpr int kDeflateLevel = 6;
+
+constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr size_t kRowBytes = 1 + kWidth;  // filter type 0 (none), then the colour numbers
+
+void appendBigEndian(std::string& out, uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
+}
+
+// A chunk: its length, type, data and the CRC of type and data.
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, static_cast<uint32_t>(data.size()));
+    const size_t typeAt = png.size();
+    png.append(type);
+    png.append(data);
+    appendBigEndian(png, libdeflate_crc32(0, png.data() + typeAt, type.size() + data.size()));
+}
+
+std::string headerData() {
+    std::string data;
+    appendBigEndian(data, kWidth);
+    appendBigEndian(data, kHeight);
+    // Bit depth 8, colour type 3 (indexed), deflate, adaptive filtering, no interlace.
+    data.append({8, 3, 0, 0, 0});
+    return data;
+}
+
+std::string paletteData() {
+    std::string data;
+    for (int i = 0; i < 16; ++i) {
+        const Rgb rgb = colourRgb(i);
+        data.append({static_cast<char>(rgb.r), static_cast<char>(rgb.g), static_cast<char>(rgb.b)});
+    }
+    return data;
+}
+
+// The page's rows as the image data stream: each row its filter byte and pixels.
+std::string rowsOfPage(int page) {
+    std::string rows(kHeight * kRowBytes, '\0');
+    const uint8_t* pixels = constPagePixels(page);
+    for (size_t y = 0; y < kHeight; ++y)
+        std::copy(pixels + y * kWidth, pixels + (y + 1) * kWidth, rows.begin() + static_cast<long>(y * kRowBytes + 1));
+    return rows;
+}
+
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-void onPngError(png_structp png, png_const_charp message) {
-    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    failure->message = message ? message : "libpng error";
-    png_longjmp(png, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
-// The encoded PNG is collected in memory and written in one piece.
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void flushNothing(png_structp) {}
-
-// Kept apart from writePagePng so no C++ object with a destructor lives across setjmp.
-bool encode(std::string* bytes, int page, PngFailure* failure) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, onPngError, onPngWarning);
-    if (!png) {
-        failure->message = "cannot start libpng";
+bool compressRows(const std::string& rows, std::string* compressed, std::string* error) {
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(kDeflateLevel));
+    if (!compressor) {
+        *error = "no memory to compress the picture";
         return false;
     }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        if (failure->message.empty()) failure->message = "cannot start libpng";
+    compressed->resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+    const size_t size =
+        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed->data(), compressed->size());
+    if (size == 0) {
+        *error = "the picture could not be compressed";
         return false;
     }
-    png_set_write_fn(png, bytes, appendBytes, flushNothing);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (int i = 0; i < 16; ++i) {
-        Rgb rgb = colourRgb(i);
-        palette[i] = png_color{rgb.r, rgb.g, rgb.b};
-    }
-    png_set_PLTE(png, info, palette, 16);
-    // Page pixels are colours 0..15 by construction: no need to check each row.
-    png_set_check_for_invalid_index(png, 0);
-    png_write_info(png, info);
-    const uint8_t* pixels = constPagePixels(page);
-    for (int y = 0; y < kHeight; ++y) png_write_row(png, pixels + y * kWidth);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    compressed->resize(size);
+    return true;
+}
+
+bool encode(int page, std::string* png, std::string* error) {
+    std::string compressed;
+    if (!compressRows(rowsOfPage(page), &compressed, error)) return false;
+    png->reserve(kSignature.size() + 3 * 12 + 13 + 48 + compressed.size() + 12);
+    png->assign(kSignature);
+    appendChunk(*png, "IHDR", headerData());
+    appendChunk(*png, "PLTE", paletteData());
+    appendChunk(*png, "IDAT", compressed);
+    appendChunk(*png, "IEND", {});
     return true;
 }
 
@@ -70,9 +106,8 @@ bool writePagePng(int page, const std::string& path, std::string* error) {
         return false;
     };
     if (page < 0 || page >= kPageCount) return fail("no such page");
-    std::string bytes;
-    PngFailure failure;
-    if (!encode(&bytes, page, &failure)) return fail(failure.message);
+    std::string bytes, failure;
+    if (!encode(page, &bytes, &failure)) return fail(failure);
     safe_write::WriteFailure written;
     if (!safe_write::writeWholeFile(path, bytes, &written)) return fail(written.reason);
     return true;
