@@ -122,6 +122,7 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         ASSERT_TRUE(scene::createTable());
+        ASSERT_TRUE(scene::openTable());
         render::textWindow() = render::TextWindow{};
     }
     testing_support::TableFolder table_;
