@@ -7,8 +7,8 @@
 #include "platform/host/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
-#include "scene/store_command.h"
-#include "scene/meganum.h"
+#include "scene/command_record.h"
+#include "tools/append_command.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -90,16 +90,13 @@ int nextCharacter() {
     }
 }
 
-void storeLine(TextPlacement placement, int x, int y) {
-    scene::CommandRecord& record = scene::current();
-    const scene::CommandKind kind =
-        placement == TextPlacement::AtPoint ? scene::CommandKind::TextXY : scene::CommandKind::Text;
-    record.fcode = std::string(scene::kindRow(kind).code);
-    if (placement == TextPlacement::AtPoint) {
-        record.parm[1] = scene::encodeMega2(static_cast<int16_t>(x));
-        record.parm[2] = scene::encodeMega2(static_cast<int16_t>(y));
-    }
-    scene::storeCommand(kind, scene::kAppend);
+// Stores the typed line and draws it with the redraw's executor, which also
+// moves the text position to the line's end.
+void storeAndDrawLine(TextPlacement placement, int x, int y) {
+    if (placement == TextPlacement::AtPoint)
+        appendAndDraw(scene::CommandKind::TextXY, {x, y});
+    else
+        appendAndDraw(scene::CommandKind::Text, {});
 }
 
 // Types one line into the record's text. True when Enter stored it, false when
@@ -125,10 +122,8 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
         strip.putBack();
         bgi::outtextxy(x, y, text.c_str());
     }
-    storeLine(placement, x, y);
     strip.putBack();
-    bgi::outtextxy(x, y, text.c_str());
-    render::renderState().textPos = {static_cast<int16_t>(x + textLength(text)), static_cast<int16_t>(y)};
+    storeAndDrawLine(placement, x, y);
     return true;
 }
 
