@@ -9,6 +9,7 @@
 #include "lister/lister_state.h"
 #include "lister/table_changes.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "scene/scene_table.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -79,14 +80,14 @@ private:
 
         bgi::setcolor(bgi::WHITE);
         for (const bgi::Rect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
-        bgi::fillsettingstype fill;
-        bgi::getfillsettings(&fill);
-        bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
-        const int down[] = {511, 201, 517, 201, 514, 195};
-        const int up[] = {511, 45, 517, 45, 514, 51};
-        bgi::fillpoly(3, down);
-        bgi::fillpoly(3, up);
-        bgi::setfillstyle(fill.pattern, fill.color);
+        {
+            const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+            bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
+            const int down[] = {511, 201, 517, 201, 514, 195};
+            const int up[] = {511, 45, 517, 45, 514, 51};
+            bgi::fillpoly(3, down);
+            bgi::fillpoly(3, up);
+        }
         close_ = toolkit::cellButton(29, 34, 42, 36, bgi::BLACK, "Close");
     }
 
@@ -97,11 +98,11 @@ private:
     }
 
     void drawMovingParts() {
-        bgi::fillsettingstype fill;
-        bgi::getfillsettings(&fill);
-        bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
-        bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
-        bgi::setfillstyle(fill.pattern, fill.color);
+        {
+            const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+            bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
+            bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
+        }
         const int thumb = thumbTop();
         toolkit::fillSolid(kBarLeft, thumb, kBarRight, thumb + kThumbHeight, bgi::BLUE);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "platform/dos/settings.h"
 #include "render/render_state.h"
 #include "toolkit/message_box.h"
@@ -155,11 +156,9 @@ private:
             bgi::outtextxy(x, y, glyph);
             return;
         }
-        bgi::textsettingstype saved;
-        bgi::gettextsettings(&saved);
+        const bgi::SavedSettings saved(bgi::SavedSettings::kText);
         bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
         bgi::outtextxy(x, y, glyph);
-        bgi::settextjustify(saved.horiz, saved.vert);
     }
 
     // When the last output row is within two lines of the bottom, the window's

@@ -1,6 +1,7 @@
 #include "render/text_window.h"
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
 
@@ -38,15 +39,13 @@ void applyTextWindow(int16_t frameColour) {
     window.right = static_cast<int16_t>(c1);
     window.bottom = static_cast<int16_t>(r1);
 
-    bgi::linesettingstype saved;
-    bgi::getlinesettings(&saved);
     if (frameColour >= 0) {
+        const bgi::SavedSettings saved(bgi::SavedSettings::kLine);
         bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
     }
     bgi::setcolor(renderState().drawColour);
-    bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 
 void executeTextWindow(const scene::CommandRecord& record) {
