@@ -4,8 +4,9 @@
 usage: corpus_png_compare.py QUORVA CORPUS_DIR [--worst N]
 
 CORPUS_DIR holds rip/ (the scenes) and png/ (reference renders, NAME.png for NAME.RIP).
-Each scene is rendered with `QUORVA --render` in a scratch folder; pixels are compared by
-their RGB colour, so the two pictures may use different palettes. Prints one line per scene,
+Each scene is rendered with `QUORVA --render` in a scratch folder whose QUORVA.DAT points
+ICONPATH at CORPUS_DIR/icn; pixels are compared by their RGB colour, so the two pictures may
+use different palettes. Prints one line per scene,
 then the mean and the worst scenes. Needs only the standard library.
 """
 import os
@@ -73,6 +74,20 @@ def differing_percent(a, b):
     return 100.0 * differ / (wa * ha)
 
 
+def write_settings(scratch, corpus):
+    """A QUORVA.DAT in the scratch folder that finds the corpus icons."""
+    with open(os.path.join(scratch, "QUORVA.DAT"), "w") as f:
+        f.write("ICONPATH " + os.path.abspath(os.path.join(corpus, "icn")) + "\n")
+
+
+def render(program, scene, out, scratch):
+    """Renders a scene to a PNG; the picture's rows, or None when the render failed."""
+    run = subprocess.run([program, "--render", scene, out], cwd=scratch, capture_output=True)
+    if run.returncode != 0 or not os.path.exists(out):
+        return None
+    return read_png(out)
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -82,18 +97,18 @@ def main(argv):
     scenes = {os.path.splitext(n)[0].upper(): n for n in os.listdir(os.path.join(corpus, "rip"))}
     results = []
     with tempfile.TemporaryDirectory() as scratch:
+        write_settings(scratch, corpus)
         for reference in sorted(os.listdir(os.path.join(corpus, "png"))):
             name = os.path.splitext(reference)[0]
             if name.upper() not in scenes:
                 continue
             out = os.path.join(scratch, name + ".png")
             scene = os.path.abspath(os.path.join(corpus, "rip", scenes[name.upper()]))
-            run = subprocess.run([program, "--render", scene, out], cwd=scratch,
-                                 capture_output=True, text=True)
-            if run.returncode != 0 or not os.path.exists(out):
+            picture = render(program, scene, out, scratch)
+            if picture is None:
                 percent = 100.0
             else:
-                percent = differing_percent(read_png(out), read_png(os.path.join(corpus, "png", reference)))
+                percent = differing_percent(picture, read_png(os.path.join(corpus, "png", reference)))
             results.append((percent, name))
             print(f"{name:12} {percent:6.2f} %")
     if not results:

@@ -1,6 +1,7 @@
 // The program as users start it, one whole process per run: start-up, the render
-// of every corpus scene, --convert at 0.3, 10 and 60 MB with its peak memory,
-// and the editor's resident memory on the largest corpus scene.
+// of every corpus scene and of 10,000 huge circles, --convert at 0.3, 10 and
+// 60 MB with its peak memory, and the editor's resident memory on the largest
+// corpus scene.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -143,6 +144,26 @@ void BM_ConvertWholeProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertWholeProcess)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertWholeProcess)->Arg(10)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 10,000 circles of radius 1295 whose centres are on the screen: the screen lies
+// inside each of them, so none draws a pixel.
+void BM_RenderHugeCirclesWholeProcess(benchmark::State& state) {
+    ScratchFolder folder;
+    const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto mega2 = [digits](int v) { return std::string{digits[v / 36], digits[v % 36]}; };
+    std::string scene;
+    for (int i = 0; i < 10000; ++i) scene += "!|C" + mega2(i * 37 % 640) + mega2(i * 53 % 350) + "ZZ\r\n";
+    std::ofstream(folder.path() + "/CIRCLES.RIP", std::ios::binary) << scene;
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runProgram({"--render", "CIRCLES.RIP", "out.png"}, folder.path());
+        if (run.exitCode != 0) state.SkipWithError("render failed");
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_RenderHugeCirclesWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The editor (headless, scripted) with the largest corpus scene loaded and drawn.
 void BM_EditorMemoryLargestScene(benchmark::State& state) {

@@ -291,6 +291,19 @@ std::vector<RankedFont> rank(const std::vector<ConsoleFont>& fonts) {
     return ranked;
 }
 
+// Text drawn in the 8 x 8 font by the terminals of the time is closest to these
+// fonts' designs for these characters: the lower-case letters and some capitals of
+// one, the digits and signs (the PC's own shapes) of another. A missing font leaves
+// its characters to the ranking below.
+struct PreferredSource {
+    const char* font;
+    const char* characters;
+};
+constexpr PreferredSource kPreferredSources[] = {
+    {"CyrKoi-VGA8", "CGKLMRabcdefghijklmnopqrsuvxy"},
+    {"Arabic-VGA8", "0123456789!\"#$%&'()*+,-.:;<=>?@[\\]^_`{|}~DISTWXtz"},
+};
+
 struct DefaultFont {
     Glyph8 glyphs[256]{};
     std::string sources;  // for the generated file's header comment
@@ -313,9 +326,22 @@ DefaultFont buildDefaultFont(const fs::path& dir) {
     out.sources = small8.front().font->name;
     bool done[256] = {};
     done[0] = true;  // NUL is blank, as in the adapter's ROM font
+    for (const PreferredSource& preferred : kPreferredSources) {
+        for (const auto& r : small8) {
+            if (r.font->name.rfind(preferred.font, 0) != 0) continue;
+            for (const char* p = preferred.characters; *p; ++p) {
+                const int c = static_cast<unsigned char>(*p);
+                if (done[c] || r.lookup.glyph[c] < 0) continue;
+                const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
+                std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
+                done[c] = true;
+            }
+            out.sources += std::string(", ") + preferred.font;
+        }
+    }
     for (int c = 1; c < 256; ++c) {
         for (const auto& r : small8) {
-            if (!r.lookup.exact[c]) continue;
+            if (done[c] || !r.lookup.exact[c]) continue;
             const auto& rows = r.font->glyphs[size_t(r.lookup.glyph[c])];
             std::copy(rows.begin(), rows.end(), out.glyphs[c].begin());
             done[c] = true;

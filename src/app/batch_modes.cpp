@@ -1,16 +1,17 @@
 // The batch modes --list, --convert and --table: a scene loaded through a
-// private scene table, with no user interface.
+// private scene table in memory, with no user interface.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "app/batch_support.h"
 #include "app/command_line.h"
 #include "app/loading.h"
+#include "platform/dbase/dbase_memo.h"
+#include "platform/dbase/dbase_table.h"
+#include "platform/dbase/table_error_log.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/printable_text.h"
 #include "platform/dos/safe_write.h"
@@ -24,29 +25,26 @@ namespace {
 
 // Reads a .RIP file into the private table and opens it. Prints the one-line
 // error and returns false when the file cannot be read.
-bool loadScene(const std::string& ripPath, const PrivateTable& table) {
-    if (!table.made()) {
-        failWith(ripPath, table.failure());
-        return false;
-    }
+bool loadScene(const std::string& ripPath) {
     std::string failure;
     if (readRipIntoTable(dos::resolvePath(ripPath), nullptr, &failure)) return true;
     failWith(ripPath, failure);
     return false;
 }
 
-// The private table's file, copied into a replacement of the same file in dir.
-bool stageTableFile(const std::string& file, const std::string& dir, safe_write::ReplacementFile* copy,
-                    safe_write::WriteFailure* failure) {
-    std::string bytes;
-    if (!dos::readFileBytes(file, &bytes)) {
-        failure->file = file;
-        failure->reason = std::strerror(errno ? errno : EIO);
+// One file of the private table, as `bytes` made it, into a replacement of the
+// file of that name in dir.
+bool stageTableFile(const std::string& name, const std::string& dir, bool (*bytes)(int, std::string*), int handle,
+                    safe_write::ReplacementFile* copy, safe_write::WriteFailure* failure) {
+    const std::string target = (std::filesystem::path(dir) / name).string();
+    std::string contents;
+    if (!bytes(handle, &contents)) {
+        failure->file = target;
+        failure->reason = "the scene table cannot be read: " + dbase::lastErrorReason();
         return false;
     }
-    std::string target = (std::filesystem::path(dir) / std::filesystem::path(file).filename()).string();
     if (!copy->open(target, failure)) return false;
-    copy->write(bytes);
+    copy->write(contents);
     return copy->complete(failure);
 }
 
@@ -61,19 +59,20 @@ std::string trimmedDescription() {
 
 int runList(const std::string& ripPath) {
     PrivateTable table;
-    if (!loadScene(ripPath, table)) return 1;
+    if (!loadScene(ripPath)) return 1;
     int32_t count = scene::recordCount();
     for (int32_t n = 1; n <= count; ++n) {
-        scene::loadClearedRecord(n);
+        if (!scene::loadClearedRecord(n)) return failWith(ripPath, "the scene table cannot be read: " + scene::lastTableError());
         std::string line = printable::escaped(trimmedDescription()) + '\n';
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return finishStandardOutput();
 }
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
+    if (std::string refusal = outputRefusal(inPath, outPath); !refusal.empty()) return failWith(outPath, refusal);
     PrivateTable table;
-    if (!loadScene(inPath, table)) return 1;
+    if (!loadScene(inPath)) return 1;
     std::string reason;
     if (rip::writeRipFile(dos::resolvePath(outPath), {}, &reason) == rip::FileWrite::Done) return 0;
     return failWith(outPath, reason);
@@ -92,16 +91,16 @@ int runTable(const std::string& ripPath, const std::string& dir) {
     }
     int code = 0;
     {
-        PrivateTable table(PrivateTable::Files::Kept);
-        if (!loadScene(ripPath, table)) {
+        PrivateTable table;
+        if (!loadScene(ripPath)) {
             code = 1;
         } else {
-            scene::closeTable();
             safe_write::ReplacementFile dbf, dbt;
             safe_write::WriteFailure failure;
-            bool written = stageTableFile(scene::tableFilePath(), dir, &dbf, &failure) &&
-                           stageTableFile(scene::memoFilePath(), dir, &dbt, &failure) &&
-                           safe_write::commitTogether({&dbf, &dbt}, &failure);
+            bool written =
+                stageTableFile("QUORVA.DBF", dir, dbase::tableFileBytes, scene::tableHandle(), &dbf, &failure) &&
+                stageTableFile("QUORVA.DBT", dir, dbase::memoFileBytes, scene::memoHandle(), &dbt, &failure) &&
+                safe_write::commitTogether({&dbf, &dbt}, &failure);
             if (!written) code = failWith(failure.file, failure.reason);
         }
     }

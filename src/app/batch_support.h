@@ -1,5 +1,5 @@
-// What the batch modes share: the one-line error report and a scene table of
-// their own in a temporary folder.
+// What the batch modes share: the one-line error report, the checks of their
+// output names and a scene table of their own, held in memory.
 #pragma once
 
 #include <string>
@@ -9,29 +9,29 @@ namespace app {
 // Prints "quorva: FILE: REASON" on stderr; returns the batch error exit code (1).
 int failWith(const std::string& file, const std::string& reason);
 
-// A scene table in a temporary folder of its own, deleted with the folder at the
-// end, so a batch run never touches an editor's table in the current folder.
-// SIGINT, SIGTERM and SIGHUP delete the folder too before they end the run.
+// Why `output` may not be written by a run that reads `input`: it is the input
+// file itself (the same file under any name). Empty when it may.
+std::string outputRefusal(const std::string& input, const std::string& output);
+
+// Flushes standard output; on a failure prints one line on stderr and returns
+// the batch error exit code (1), else 0.
+int finishStandardOutput();
+
+// A scene table in memory, memos included, for the length of a batch run: it
+// needs no folder, never touches an editor's table in the current folder,
+// cannot fill a disk and leaves nothing behind, however the run ends.
 class PrivateTable {
 public:
-    // Whether the table's files must hold the whole scene when it is closed
-    // (--table copies them), or only its records in memory count.
-    enum class Files { Discarded, Kept };
-    explicit PrivateTable(Files files = Files::Discarded);
+    PrivateTable();
     ~PrivateTable() { remove(); }
     PrivateTable(const PrivateTable&) = delete;
     PrivateTable& operator=(const PrivateTable&) = delete;
 
-    bool made() const { return !folder_.empty(); }
-    // Why the folder could not be made (when !made()).
-    const std::string& failure() const { return failure_; }
-    const std::string& folder() const { return folder_; }
-    // Closes and deletes the table and its folder now (also on a fatal error).
+    // Ends the table now (also on a fatal error).
     void remove();
 
 private:
-    std::string folder_;
-    std::string failure_;
+    bool active_ = true;
 };
 
 }  // namespace app

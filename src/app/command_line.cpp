@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/batch_support.h"
 #include "platform/bgi/chr_files.h"
 #include "platform/dos/settings.h"
 
@@ -12,6 +13,8 @@ const char* usageText() {
     return "usage:\n"
            "  quorva [FILE.RIP]                    the editor\n"
            "  quorva --render FILE.RIP OUT.png     load and redraw headless, write the screen (indexed PNG)\n"
+           "                                       as a caller's terminal shows it; with --editor-view as\n"
+           "                                       the editor shows it (text window frame, Mouse Area marker)\n"
            "  quorva --list FILE.RIP               print each record's description, one per line\n"
            "  quorva --convert IN.RIP OUT.RIP      load and save through the scene table\n"
            "  quorva --table IN.RIP DIR            load and leave QUORVA.DBF / QUORVA.DBT in DIR\n"
@@ -88,6 +91,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
             cl.fontPath = *v;
             continue;
         }
+        if (arg == "--editor-view") {
+            cl.editorView = true;
+            continue;
+        }
         if (arg == "--shot") {
             const std::string* v = needValue("a PNG file name");
             if (!v) return false;
@@ -127,6 +134,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
         *error = "--shot goes with --replay";
         return false;
     }
+    if (cl.editorView && cl.mode != Mode::Render) {
+        *error = "--editor-view goes with --render";
+        return false;
+    }
     *out = cl;
     return true;
 }
@@ -137,7 +148,7 @@ int runFonts() {
         std::printf("%2d %-4s %-15s %s\n", font, bgi::fonts::fontFileName(font), bgi::fonts::fontDescription(font),
                     origin.builtIn ? "built in" : origin.path.c_str());
     }
-    return 0;
+    return finishStandardOutput();
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -148,6 +159,10 @@ int runCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "quorva: %s\n%s", error.c_str(), usageText());
         return 2;
     }
+    if (cl.fontPath) {
+        if (std::string refusal = bgi::fonts::fontFolderRefusal(*cl.fontPath); !refusal.empty())
+            return failWith(*cl.fontPath, refusal);
+    }
     if (cl.mode != Mode::Help && cl.mode != Mode::Version)
         bgi::fonts::useFontFolder(cl.fontPath.value_or(settings::fontFolder()));
     switch (cl.mode) {
@@ -155,12 +170,12 @@ int runCommandLine(int argc, char** argv) {
             return runFonts();
         case Mode::Help:
             std::fputs(usageText(), stdout);
-            return 0;
+            return finishStandardOutput();
         case Mode::Version:
             std::printf("Quorva %s\n", QUORVA_VERSION);
-            return 0;
+            return finishStandardOutput();
         case Mode::Render:
-            return runRender(cl.files[0], cl.files[1]);
+            return runRender(cl.files[0], cl.files[1], cl.editorView ? View::Editor : View::Caller);
         case Mode::List:
             return runList(cl.files[0]);
         case Mode::Convert:

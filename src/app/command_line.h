@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> fontPath;  // --font-path, else the FONTPATH setting
     int scale = 2;
     bool squarePixels = false;
+    bool editorView = false;  // --editor-view: --render keeps the editor's authoring marks
 };
 
 // Parses argv. Returns false with a message in `error` on a usage error.
@@ -26,7 +27,10 @@ int runCommandLine(int argc, char** argv);
 
 // The modes (each returns the process exit code).
 int runEditor(const CommandLine& cl);  // also --replay and --record
-int runRender(const std::string& ripPath, const std::string& pngPath);
+// What --render draws: what a caller's terminal shows, or what the editor shows
+// after F10 (with the text window's frame and the Mouse Area markers).
+enum class View { Caller, Editor };
+int runRender(const std::string& ripPath, const std::string& pngPath, View view);
 int runList(const std::string& ripPath);
 int runConvert(const std::string& inPath, const std::string& outPath);
 int runTable(const std::string& ripPath, const std::string& dir);

@@ -59,10 +59,11 @@ bool setAside(std::string* failure) {
     return true;
 }
 
-bool reopen(std::string* failure) {
+// Opens the left table as the scene; false with the table library's reason.
+bool reopen(std::string* reason) {
     dbase::forgetErrors();
     if (scene::openTable()) return true;
-    *failure = "the scene could not be recovered: " + dbase::firstError();
+    *reason = dbase::firstErrorReason();
     return false;
 }
 
@@ -84,13 +85,14 @@ Recovery showRecovered() {
 
 Recovery offerRecovery() {
     if (!tableLeft()) return Recovery::NothingFound;
+    std::string damage;
+    if (askToRecover() && reopen(&damage)) return showRecovered();
     std::string failure;
-    if (askToRecover()) {
-        if (reopen(&failure)) return showRecovered();
-        toolkit::messageBox(failure);
-        failure.clear();
+    if (setAside(&failure)) {
+        if (!damage.empty())
+            toolkit::messageBox("The scene from an earlier run is damaged: " + damage + ". It was kept as QUORVA.DBF.OLD.");
+        return Recovery::SetAside;
     }
-    if (setAside(&failure)) return Recovery::SetAside;
     // What cannot be moved aside must not be overwritten: it stays the scene.
     toolkit::messageBox(failure);
     return reopen(&failure) ? showRecovered() : Recovery::SetAside;

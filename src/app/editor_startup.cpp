@@ -1,7 +1,9 @@
 // The editor's start-up: graphics, mouse, screen, buffers, table, the scene to
 // begin with; then the main loop.
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/command_line.h"
@@ -11,6 +13,7 @@
 #include "buttons/button_designer.h"
 #include "lister/command_dialogs.h"
 #include "platform/bgi/graphics.h"
+#include "platform/dos/safe_write.h"
 #include "platform/host/host.h"
 #include "platform/host/input_recording.h"
 #include "platform/host/replay.h"
@@ -29,6 +32,20 @@ constexpr const char* kErrorLogName = "QUORVA.ERR";
 constexpr int kTableLibraryFiles = 20;
 constexpr int kScreenKind640x350 = 2;
 constexpr int kScreenKind640x200 = 3;
+// A temporary left alone this long belongs to no run still writing it.
+constexpr int kQuietSecondsOfALeftTemporary = 60;
+
+// The files the editor writes in its folder: scenes and their backups, the
+// scene table, the settings, screenshots and button designs.
+bool ownTarget(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* own : {"RIP", "BAK", "DBF", "DBT", "DAT", "PNG", "BUT"})
+        if (extension == own) return true;
+    return false;
+}
 
 bool registerDriverAndFonts() {
     if (bgi::registerfarbgidriver(&bgi::EGAVGA_driver_far) < 0) return false;
@@ -89,6 +106,8 @@ int runEditor(const CommandLine& cl) {
         return cl.mode == Mode::Replay ? 2 : 1;
     }
 
+    // Held by this editor now: what an earlier run here left half-written goes.
+    safe_write::removeLeftTemporaries(scene::tableFolder(), ownTarget, kQuietSecondsOfALeftTemporary);
     scene::setErrorLog(kErrorLogName);
     if (!registerDriverAndFonts()) return 1;
     int mouseKind = enterGraphicsMode();

@@ -14,6 +14,7 @@
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
 #include "render/redraw.h"
+#include "render/render_state.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
@@ -47,13 +48,14 @@ bool startGraphics(std::string* error) {
 
 }  // namespace
 
-int runRender(const std::string& ripPath, const std::string& pngPath) {
+int runRender(const std::string& ripPath, const std::string& pngPath, View view) {
+    if (std::string refusal = outputRefusal(ripPath, pngPath); !refusal.empty()) return failWith(pngPath, refusal);
     PrivateTable table;
-    if (!table.made()) return failWith(ripPath, table.failure());
 
     std::string error;
     if (!startGraphics(&error)) return failWith(ripPath, error);
     toolkit::setAnswerWaitsAtOnce(true);
+    render::renderState().authoringMarks = view == View::Editor;
     activeTable = &table;
     render::setFatalErrorReporter([ripPath](const std::string& message) {
         if (activeTable) activeTable->remove();

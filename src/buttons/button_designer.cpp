@@ -19,6 +19,7 @@
 #include "toolkit/painter.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/append_command.h"
 
 namespace buttons {
 
@@ -148,7 +149,7 @@ void designButtonStyle() {
     if (runButtonDesigner(DesignerMode::Design) != DesignerResult::Ok) return;
     scene::clearRecord();
     render::styleToRecord(render::currentButtonStyle, scene::current());
-    scene::storeCommand(K::ButtonStyle, scene::kAppend);
+    tools::storeNewCommand(K::ButtonStyle);
 }
 
 void buttonStyleDialog() {

@@ -8,6 +8,7 @@
 #include "platform/bgi/saved_settings.h"
 #include "render/drawing_state.h"
 #include "render/icons.h"
+#include "render/render_state.h"
 #include "toolkit/painter.h"
 
 namespace render {
@@ -197,7 +198,8 @@ void drawButton(float left, float top, float right, float bottom, int16_t hotKey
     if (style.flags & kChisel) drawChisel(box, style);
     if (style.flags & kRecess) drawRecess(box, style);
     if (style.flags & kBevel) drawBevel(box, style);
-    if (style.flags & kMouseArea) drawMouseArea(box, style);
+    // The marker shows the author where the mouse field lies; callers never see it.
+    if ((style.flags & kMouseArea) && renderState().authoringMarks) drawMouseArea(box, style);
     if (style.flags & kSunken) drawSunken(box, style);
     if (!text.empty()) drawLabel(box, style, text, hotKey);
 }

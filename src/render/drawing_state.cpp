@@ -2,6 +2,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 
 namespace render {
 
@@ -30,6 +31,7 @@ const GraphicsState& savedGraphicsState() { return slot(); }
 
 void resetRipDefaults() {
     bgi::graphdefaults();
+    recordSceneViewport(wholeScreen());
     currentButtonStyle = ButtonStyle{};
     TextWindow& window = textWindow();
     window.lastColumn = 79;

@@ -25,8 +25,9 @@ void restoreGraphicsState();
 // The slot as the last save left it (for tests and the designer).
 const GraphicsState& savedGraphicsState();
 
-// graphdefaults, the default button style, the text window's far corner and the
-// default text style with left/top justification.
+// graphdefaults (the whole screen as the scene's viewport), the default button
+// style, the text window's far corner and the default text style with left/top
+// justification.
 void resetRipDefaults();
 
 }  // namespace render

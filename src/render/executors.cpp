@@ -10,6 +10,7 @@
 #include "render/icons.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
 
@@ -124,7 +125,12 @@ void executeOvalPieSlice(const CommandRecord& r) {
     bgi::sector(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4), mega2(r, 5), mega2(r, 6));
 }
 
-void executeMove(const CommandRecord& r) { bgi::moveto(mega2(r, 1), mega2(r, 2)); }
+// The current position is where Text writes next.
+void executeMove(const CommandRecord& r) {
+    const int16_t x = mega2(r, 1), y = mega2(r, 2);
+    bgi::moveto(x, y);
+    renderState().textPos = {x, y};
+}
 void executeFilledOval(const CommandRecord& r) {
     bgi::fillellipse(mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4));
 }
@@ -136,10 +142,7 @@ void executeFillPattern(const CommandRecord& r) {
 }
 
 void executeViewport(const CommandRecord& r) {
-    // Recorded only: the rest of the renderer draws in full-screen coordinates.
-    RenderState& state = renderState();
-    state.viewport = {mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)};
-    state.viewportGiven = true;
+    setSceneViewport({mega2(r, 1), mega2(r, 2), mega2(r, 3), mega2(r, 4)});
 }
 
 void executeLineStyle(const CommandRecord& r) {

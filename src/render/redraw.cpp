@@ -10,6 +10,7 @@
 #include "render/drawing_state.h"
 #include "render/executors.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
 #include "scene/scene_table.h"
@@ -75,6 +76,8 @@ void redrawScene(int16_t step) {
         if (error != bgi::grOk && error != bgi::grError)
             endWithGraphicsError(bgi::grapherrormsg(error), n);
     });
+    // The scene's viewport stays recorded for the tools; the editor draws on.
+    useWholeScreen();
     if (state.textWindow.active) applyTextWindow(1);
 }
 

@@ -21,6 +21,9 @@ struct TextWindow {
     int16_t cursorX = 0, cursorY = 0;
     // The row last used for text output (the scroll test looks at it).
     int16_t outputRow = 0;
+    // ESC [ s keeps the cursor here for ESC [ u; ESC [ 1 m makes colours bright.
+    int16_t savedCursorX = 0, savedCursorY = 0;
+    bool bright = false;
     bool active = false;  // the frame is shown after every redraw
 };
 
@@ -42,8 +45,11 @@ struct RenderState {
     Point16 textPos;
     FontStyle fontStyle;
     int16_t writeMode = 0;
-    Rect16 viewport{0, 0, 640, 350};
-    bool viewportGiven = false;
+    // The scene's graphics viewport, inclusive screen corners.
+    Rect16 viewport{0, 0, 639, 349};
+    // The editor's authoring aids (the text window's frame, the Mouse Area
+    // marker) are drawn; a caller's terminal shows neither.
+    bool authoringMarks = true;
     TextWindow textWindow;
 };
 

@@ -9,7 +9,9 @@
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/saved_settings.h"
 #include "platform/dos/settings.h"
+#include "render/ansi_sequences.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "toolkit/message_box.h"
 #include "platform/dos/strings.h"
 
@@ -20,6 +22,9 @@ namespace {
 constexpr char kCtrlT = 0x14;
 constexpr char kCtrlR = 0x12;
 constexpr char kLineFeed = 0x0A;
+constexpr char kFormFeed = 0x0C;
+constexpr char kCarriageReturn = 0x0D;
+constexpr char kEscape = 0x1B;
 constexpr char kDelete = 0x7F;
 
 int hexDigitValue(char c) {
@@ -48,6 +53,24 @@ public:
             actOnCodes();
             if (at_ >= text_.size()) break;
             const char c = text_[at_];
+            if (c == kEscape) {
+                actOnEscape();
+                continue;
+            }
+            if (c == kFormFeed) {
+                clearWindow();
+                ++at_;
+                continue;
+            }
+            if (c == kCarriageReturn) {
+                window().cursorX = 0;
+                ++at_;
+                continue;
+            }
+            if (c != kLineFeed && static_cast<unsigned char>(c) < 0x20) {
+                ++at_;  // other control bytes draw nothing
+                continue;
+            }
             if (c == kLineFeed) {
                 window().cursorX = 0;
                 window().cursorY = static_cast<int16_t>(window().cursorY + lineHeight_);
@@ -161,6 +184,127 @@ private:
         bgi::outtextxy(x, y, glyph);
     }
 
+    // An escape sequence acts (colours, cursor moves, erasing) and is dropped
+    // whole, as a caller's ANSI terminal does; music and unknown sequences too.
+    void actOnEscape() {
+        const AnsiSequence sequence = readAnsiSequence(text_, at_);
+        at_ += sequence.length;
+        if (sequence.music) return;
+        TextWindow& box = window();
+        const int across = charWidth_ - 1, down = lineHeight_;
+        switch (sequence.final) {
+            case 'm':
+                setGraphicRendition(sequence);
+                break;
+            case 'H':
+            case 'f':
+                box.cursorY = static_cast<int16_t>((ansiNumber(sequence, 0, 1) - 1) * down);
+                box.cursorX = static_cast<int16_t>((ansiNumber(sequence, 1, 1) - 1) * across);
+                break;
+            case 'A':
+                box.cursorY = static_cast<int16_t>(std::max(0, box.cursorY - ansiNumber(sequence, 0, 1) * down));
+                break;
+            case 'B':
+                box.cursorY = static_cast<int16_t>(box.cursorY + ansiNumber(sequence, 0, 1) * down);
+                break;
+            case 'C':
+                box.cursorX = static_cast<int16_t>(box.cursorX + ansiNumber(sequence, 0, 1) * across);
+                break;
+            case 'D':
+                box.cursorX = static_cast<int16_t>(std::max(0, box.cursorX - ansiNumber(sequence, 0, 1) * across));
+                break;
+            case 's':
+                box.savedCursorX = box.cursorX;
+                box.savedCursorY = box.cursorY;
+                break;
+            case 'u':
+                box.cursorX = box.savedCursorX;
+                box.cursorY = box.savedCursorY;
+                break;
+            case 'J':
+                eraseInDisplay(ansiNumber(sequence, 0, 0));
+                break;
+            case 'K':
+                eraseLine(box.cursorX, box.right);
+                break;
+            default:
+                break;  // an unknown sequence is dropped
+        }
+    }
+
+    // ESC [ ... m: 0 plain light grey, 1 bright, 22 not bright, 30..37 the colour.
+    void setGraphicRendition(const AnsiSequence& sequence) {
+        TextWindow& box = window();
+        int colour = bgi::getcolor();
+        for (const int n : sequence.numbers) {
+            if (n <= 0) {
+                box.bright = false;
+                colour = bgi::LIGHTGRAY;
+            } else if (n == 1) {
+                box.bright = true;
+                colour |= 8;
+            } else if (n == 22) {
+                box.bright = false;
+                colour &= 7;
+            } else if (n >= 30 && n <= 37) {
+                colour = egaColourOfAnsi(n - 30) | (box.bright ? 8 : 0);
+            }
+        }
+        bgi::setcolor(colour);
+    }
+
+    // ESC [ J from the cursor to the end, ESC [ 1 J from the start to the cursor,
+    // ESC [ 2 J all of the window (and the cursor home).
+    void eraseInDisplay(int mode) {
+        const TextWindow& box = window();
+        const int lineTop = box.top + box.cursorY, lineBottom = lineTop + lineHeight_ - 1;
+        if (mode == 2) {
+            clearWindow();
+        } else if (mode == 1) {
+            eraseArea(box.left, box.top, box.right, lineTop - 1);
+            eraseArea(box.left, lineTop, box.left + box.cursorX + charWidth_ - 2, lineBottom);
+        } else {
+            eraseLine(box.cursorX, box.right);
+            eraseArea(box.left, lineBottom + 1, box.right, box.bottom);
+        }
+    }
+
+    // The cursor's line from x (an offset in the window) to the window's right.
+    void eraseLine(int fromX, int toRight) {
+        const TextWindow& box = window();
+        const int top = box.top + box.cursorY;
+        eraseArea(box.left + fromX, top, toRight, top + lineHeight_ - 1);
+    }
+
+    // A form feed or ESC [ 2 J: the inside of the window cleared, the cursor home.
+    void clearWindow() {
+        TextWindow& box = window();
+        eraseArea(box.left, box.top, box.right, box.bottom);
+        box.cursorX = 0;
+        box.cursorY = 0;
+    }
+
+    // Colour 0 over the rectangle, kept inside the window's text area (the box
+    // from its left and top up to, not including, its right and bottom).
+    static void eraseArea(int left, int top, int right, int bottom) {
+        const TextWindow& box = window();
+        left = std::max(left, static_cast<int>(box.left));
+        top = std::max(top, static_cast<int>(box.top));
+        right = std::min(right, box.right - 1);
+        bottom = std::min(bottom, box.bottom - 1);
+        if (left > right || top > bottom) return;
+        bgi::fillsettingstype fill;
+        bgi::getfillsettings(&fill);
+        char pattern[8];
+        bgi::getfillpattern(pattern);
+        bgi::setfillstyle(bgi::SOLID_FILL, 0);
+        bgi::bar(left, top, right, bottom);
+        if (fill.pattern == bgi::USER_FILL)
+            bgi::setfillpattern(pattern, fill.color);
+        else
+            bgi::setfillstyle(fill.pattern, fill.color);
+    }
+
     // When the last output row is within two lines of the bottom, the window's
     // contents move up one line, strip by strip through the clipboard. Only the
     // last strip that reaches the screen has to pass through it (the clipboard
@@ -210,7 +354,11 @@ private:
 
 }  // namespace
 
-void showTextData(const std::string& text) { TextDataWriter(text).run(); }
+void showTextData(const std::string& text) {
+    // The text window lies in screen coordinates, whatever viewport the scene set.
+    const OnWholeScreen screen;
+    TextDataWriter(text).run();
+}
 
 std::string withBbsName(const std::string& text) {
     if (text.find("@BBS@") == std::string::npos) return text;

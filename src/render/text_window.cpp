@@ -4,6 +4,7 @@
 #include "platform/bgi/saved_settings.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 
 namespace render {
 
@@ -39,7 +40,9 @@ void applyTextWindow(int16_t frameColour) {
     window.right = static_cast<int16_t>(c1);
     window.bottom = static_cast<int16_t>(r1);
 
-    if (frameColour >= 0) {
+    // The frame is an authoring aid: a caller's view neither draws nor erases it.
+    if (frameColour >= 0 && renderState().authoringMarks) {
+        const OnWholeScreen screen;
         const bgi::SavedSettings saved(bgi::SavedSettings::kLine);
         bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
@@ -68,19 +71,18 @@ void eraseWindow() {
     const TextWindow& window = textWindow();
     if (!anyCornerSet(window)) return;
     applyTextWindow(0);
-    bgi::viewporttype before;
-    bgi::getviewsettings(&before);
+    const OnWholeScreen screen;
     bgi::setviewport(window.left + 1, window.top + 1, window.right - 1, window.bottom - 1, 1);
     bgi::clearviewport();
-    bgi::setviewport(before.left, before.top, before.right, before.bottom, before.clip);
 }
 
+// Both windows back to the whole screen, and the screen cleared to colour 0.
 void resetWindows() {
     RenderState& state = renderState();
-    state.viewport = {0, 0, static_cast<int16_t>(bgi::getmaxx() + 1),
-                      static_cast<int16_t>(bgi::getmaxy() + 1)};
     TextWindow& window = state.textWindow;
     if (window.active) applyTextWindow(0);
+    setSceneViewport(wholeScreen());
+    bgi::clearviewport();
     window.firstColumn = 0;
     window.lastColumn = 80;
     window.firstRow = 0;

@@ -31,7 +31,7 @@ FileWrite writeRipFile(const std::string& hostPath, const std::string& backupPat
     if (!file.complete(&failure)) return failed();
     // The backup is taken only once the new file is complete; a rename replaces
     // whatever is at the backup name without following it.
-    bool backedUp = !backupPath.empty() && ::access(hostPath.c_str(), F_OK) == 0 &&
+    bool backedUp = !backupPath.empty() && !file.inPlace() && ::access(hostPath.c_str(), F_OK) == 0 &&
                     std::rename(hostPath.c_str(), backupPath.c_str()) == 0;
     if (!file.commit(&failure)) {
         if (backedUp) std::rename(backupPath.c_str(), hostPath.c_str());

@@ -23,7 +23,7 @@ struct SceneState {
     // look at a record, as the table stays as it is while it is open.
     RecordView::CellPlaces cellPlaces{};
     bool cellPlacesKnown = false;
-    bool tableForThisRunOnly = false;
+    bool tableInMemory = false;
 };
 
 SceneState& state() {
@@ -153,25 +153,39 @@ bool readDescription(int32_t n, std::string& descrip) {
 
 void setTableFolder(const std::string& folder) { state().folder = folder.empty() ? "." : folder; }
 const std::string& tableFolder() { return state().folder; }
-void setTableForThisRunOnly(bool on) { state().tableForThisRunOnly = on; }
+void setTableInMemory(bool on) {
+    closeTable();
+    state().tableInMemory = on;
+}
 std::string tableFilePath() { return inFolder("QUORVA.DBF"); }
 std::string memoFilePath() { return inFolder("QUORVA.DBT"); }
 
 bool createTable() {
     closeTable();  // never rebuild the files under open handles
-    return dbase::createTable(tableFilePath(), schema()) && dbase::createMemo(memoFilePath());
+    SceneState& s = state();
+    if (!s.tableInMemory) return dbase::createTable(tableFilePath(), schema()) && dbase::createMemo(memoFilePath());
+    s.table = dbase::createTableInMemory(tableFilePath(), schema());
+    s.memo = dbase::createMemoInMemory(memoFilePath());
+    if (tableOpen()) return true;
+    closeTable();
+    return false;
 }
 
 bool openTable() {
-    closeTable();
     SceneState& s = state();
+    if (s.tableInMemory) {
+        // Made open by createTable; closed, it is gone.
+        if (tableOpen()) return true;
+        dbase::logError("open table", tableFilePath(), "the table in memory was not made");
+        return false;
+    }
+    closeTable();
     s.table = dbase::openTable(tableFilePath());
     s.memo = dbase::openMemo(memoFilePath());
     if (s.table < 0 || s.memo < 0) {
         closeTable();
         return false;
     }
-    if (s.tableForThisRunOnly) dbase::deferAppends(s.table);
     return true;
 }
 
@@ -188,6 +202,7 @@ void deleteTable() {
     // What has not reached the files yet need not reach them now.
     if (state().table >= 0) dbase::discardAppends(state().table);
     closeTable();
+    if (state().tableInMemory) return;
     for (const std::string& path : {tableFilePath(), memoFilePath()}) {
         if (::access(path.c_str(), R_OK) != 0) continue;  // missing: nothing to do
         if (::unlink(path.c_str()) != 0) dbase::logError("delete table", path, dbase::detail::systemReason());

@@ -35,10 +35,10 @@ bool readDescription(int32_t n, std::string& descrip);
 // The scene table files in the table folder (the current folder for the editor).
 void setTableFolder(const std::string& folder);
 const std::string& tableFolder();
-// A table deleted at the end of the run (a batch run's own): while on, a table
-// opened keeps its appended records in memory until it is closed, and
-// deleteTable never writes them.
-void setTableForThisRunOnly(bool on);
+// A table for one run that needs no files (a batch run's own): while on,
+// createTable makes the table and its memos in memory only, open at once;
+// closing it ends it. Switching closes the open table.
+void setTableInMemory(bool on);
 bool createTable();  // QUORVA.DBF with the 19 fields and an empty QUORVA.DBT
 bool openTable();
 void closeTable();

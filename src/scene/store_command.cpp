@@ -22,14 +22,14 @@ bool validMode(int mode) {
     return false;
 }
 
-// The text as a new memo; its number, 0 when there is no text or it could
-// not be stored (logged), and the record then refers to none.
-uint32_t newMemo(std::string_view longText) {
-    uint32_t memo = 0;
-    if (longText.empty() || !dbase::memoPut(memoHandle(), &memo, longText.substr(0, kLongTextMax), dbase::kMemoNew))
-        return 0;
-    currentMemoNumber() = memo;
-    return memo;
+// The text as a new memo, its number in *memo (0 when there is no text); false
+// (logged) when it could not be stored.
+bool newMemo(std::string_view longText, uint32_t* memo) {
+    *memo = 0;
+    if (longText.empty()) return true;
+    if (!dbase::memoPut(memoHandle(), memo, longText.substr(0, kLongTextMax), dbase::kMemoNew)) return false;
+    currentMemoNumber() = *memo;
+    return true;
 }
 
 // The cells and the text into record currentRecord. The record keeps its
@@ -63,8 +63,10 @@ int storeCells(const CommandCells& cells, std::string_view longText, int mode) {
     if (mode == kReplace) {
         if (!replaceCells(cells, longText)) return -1;
     } else {
-        uint32_t number = 0;
-        if (!dbase::appendCells(tableHandle(), kFcode, kLparm, cells.bytes(), kLparm, newMemo(longText), &number))
+        uint32_t number = 0, memo = 0;
+        // A record without the text it was given would be another command.
+        if (!newMemo(longText, &memo) ||
+            !dbase::appendCells(tableHandle(), kFcode, kLparm, cells.bytes(), kLparm, memo, &number))
             return -1;
         currentRecord() = static_cast<int32_t>(number);
     }

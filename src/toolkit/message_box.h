@@ -1,4 +1,5 @@
-// A one-line message in a panel in the middle of the screen.
+// A message in a panel in the middle of the screen: one line, or a few cut at
+// blanks when it is wider than the screen holds.
 #pragma once
 
 #include <string>

@@ -25,7 +25,18 @@ bool consumeKeyWasSpace() { return bios::bioskey(0) == keys::kSpace; }
 
 }  // namespace
 
+namespace {
+int readoutOriginX = 0, readoutOriginY = 0;
+}  // namespace
+
+void setReadoutOrigin(int x, int y) {
+    readoutOriginX = x;
+    readoutOriginY = y;
+}
+
 void drawReadout(int x, int y) {
+    x -= readoutOriginX;
+    y -= readoutOriginY;
     Painter& p = painter();
     p.cellPanel(kReadoutRow, kReadoutFirstCol, kReadoutRow, kReadoutLastCol, {.bevel = true});
     char text[32];

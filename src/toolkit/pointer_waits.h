@@ -18,7 +18,9 @@ int waitClick(int& x, int& y, bool readoutAllowed);
 int waitMoveOrClick(int& x, int& y);
 // Handles a waiting Space key and draws the readout for (x, y) when it is on.
 void updateReadout(int x, int y);
-// The readout panel with the position, near the bottom right corner.
+// The readout panel with the position, near the bottom right corner: the screen
+// point (x, y) less the readout's origin, the corner of the scene's viewport.
 void drawReadout(int x, int y);
+void setReadoutOrigin(int x, int y);
 
 }  // namespace toolkit

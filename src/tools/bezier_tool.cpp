@@ -84,6 +84,7 @@ void bezierTool() {
     editHandles(points);
     mouse.hide();
     toolkit::screen().restoreScreen();
+    for (Point& p : points) p = scenePoint(p);
     appendAndDraw(scene::CommandKind::Bezier,
                   {points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y,
                    points[3].x, points[3].y, bezierSegments});

@@ -10,6 +10,7 @@
 #include "render/button.h"
 #include "render/drawing_state.h"
 #include "render/executors.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pointer_waits.h"
@@ -138,7 +139,8 @@ void placeButton() {
             hotKey = pressedHotKey();
             text += kTextSeparator + typedText({10, 16, "Enter text to be sent for this button (^M=Enter)"});
         }
-        storeButton(first, last, hotKey, text);
+        storeButton(scenePoint(first), scenePoint(last), hotKey, text);
+        const render::InSceneViewport inScene;
         render::executeButton(scene::current());
     }
     toolkit::mouse().waitRelease();

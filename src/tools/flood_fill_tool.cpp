@@ -8,11 +8,12 @@
 namespace tools {
 
 void floodFillTool() {
-    Point p;
-    if (!takeFirstPoint(p)) return;
+    Point clicked;
+    if (!takeFirstPoint(clicked)) return;
     toolkit::mouse().hide();
     // Without the readout panel, which would otherwise bound the fill.
     toolkit::screen().restoreScreen();
+    const Point p = scenePoint(clicked);
     appendAndDraw(scene::CommandKind::Fill, {p.x, p.y, borderColour});
 }
 

@@ -12,6 +12,7 @@
 #include "render/drawing_state.h"
 #include "render/icons.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "toolkit/file_picker.h"
 #include "toolkit/message_box.h"
@@ -126,9 +127,13 @@ void placeIcon(const ChosenIcon& icon, const std::string& path) {
     const bool ok = askPasteChoices(choices);
     screen.restoreScreen();
     if (!ok) return;
-    bgi::putimage(corner.x, corner.y, icon.image.data(), choices.mode, icon.image.size());
+    const Point at = scenePoint(corner);
+    {
+        const render::InSceneViewport inScene;
+        bgi::putimage(at.x, at.y, icon.image.data(), choices.mode, icon.image.size());
+    }
     if (choices.toClipboard) putOnClipboard(icon.image);
-    storeLoadIcon(corner, choices, path);
+    storeLoadIcon(at, choices, path);
 }
 
 int extentWord(const std::vector<uint8_t>& image, std::size_t at) { return image[at] | image[at + 1] << 8; }

@@ -8,11 +8,12 @@
 namespace tools {
 
 void pixelTool() {
-    Point p;
-    while (takeFirstPoint(p)) {
+    Point clicked;
+    while (takeFirstPoint(clicked)) {
         toolkit::mouse().hide();
         // The readout panel goes with the saved screen; it is no part of the scene.
         toolkit::screen().restoreScreen();
+        const Point p = scenePoint(clicked);
         appendAndDraw(scene::CommandKind::Pixel, {p.x, p.y});
     }
 }

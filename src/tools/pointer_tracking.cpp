@@ -2,6 +2,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "render/scene_viewport.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 
@@ -10,6 +11,11 @@ namespace tools {
 namespace {
 // Limits the repaint rate while a shape follows the pointer.
 constexpr unsigned kRepaintPauseMs = 10;
+}
+
+Point scenePoint(Point screen) {
+    const render::Point16 origin = render::sceneOrigin();
+    return {screen.x - origin.x, screen.y - origin.y};
 }
 
 bool takeFirstPoint(Point& first) {

@@ -14,6 +14,10 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// The point a scene command gives for a point of the screen: relative to the
+// corner of the scene's viewport (the screen's corner when the scene set none).
+Point scenePoint(Point screen);
+
 // Whether the coordinate readout follows the pointer while a shape is dragged.
 enum class DragReadout { Off, On };
 

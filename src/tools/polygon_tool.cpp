@@ -50,8 +50,10 @@ std::vector<Point> clickVertices(Point first) {
 
 void storeAndDraw(const std::vector<Point>& vertices, FillAnswer answer) {
     std::string text;
-    for (Point v : vertices)
+    for (const Point screen : vertices) {
+        const Point v = scenePoint(screen);
         text += scene::encodeMega2(static_cast<int16_t>(v.x)) + scene::encodeMega2(static_cast<int16_t>(v.y));
+    }
     scene::current().longText = text;
     const int n = static_cast<int>(vertices.size());
     appendAndDraw(answer == kFillYes ? scene::CommandKind::FillPolygon : scene::CommandKind::Polygon, {n});

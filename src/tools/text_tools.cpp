@@ -7,11 +7,13 @@
 #include "platform/host/keyboard.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
+#include "render/scene_viewport.h"
 #include "scene/command_record.h"
 #include "tools/append_command.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
+#include "tools/pointer_tracking.h"
 
 namespace tools {
 
@@ -45,18 +47,20 @@ bool fits(int x, int y, const std::string& text, const TextLayout& layout) {
 // The screen under a line as it was when the line began, put back before every
 // change of the text is drawn. It runs from the line's start to the screen edge
 // and is twice the text height thick, so the descenders of the stroked fonts,
-// which hang below the text box, are taken away too.
+// which hang below the text box, are taken away too; a vertical line's strip
+// also reaches one text height left of x, where vertical 8 x 8 text stands.
 class Strip {
 public:
     Strip(int x, int y, const TextLayout& layout) : left_(x), top_(y) {
         const int maxX = bgi::getmaxx(), maxY = bgi::getmaxy();
         const int depth = 2 * layout.height + 2;
+        if (layout.vertical) left_ = std::max(x - layout.height, 0);
         const int right = layout.vertical ? std::min(x + depth, maxX) : maxX;
         const int bottom = layout.vertical ? maxY : std::min(y + depth, maxY);
-        if (x < 0 || y < 0 || x > right || y > bottom) return;
+        if (left_ < 0 || y < 0 || left_ > right || y > bottom) return;
         toolkit::Painter& painter = toolkit::painter();
-        image_ = painter.newImage(x, y, right, bottom);
-        painter.getImage(x, y, right, bottom, image_);
+        image_ = painter.newImage(left_, y, right, bottom);
+        painter.getImage(left_, y, right, bottom, image_);
     }
 
     // Without a strip (too big for one image, or off the screen) the saved
@@ -91,7 +95,8 @@ int nextCharacter() {
 }
 
 // Stores the typed line and draws it with the redraw's executor, which also
-// moves the text position to the line's end.
+// moves the text position to the line's end. (x, y) is the line's place in the
+// scene, relative to the scene's viewport.
 void storeAndDrawLine(TextPlacement placement, int x, int y) {
     if (placement == TextPlacement::AtPoint)
         appendAndDraw(scene::CommandKind::TextXY, {x, y});
@@ -123,7 +128,8 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
         bgi::outtextxy(x, y, text.c_str());
     }
     strip.putBack();
-    storeAndDrawLine(placement, x, y);
+    const Point at = scenePoint({x, y});
+    storeAndDrawLine(placement, at.x, at.y);
     return true;
 }
 
@@ -132,8 +138,9 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
 // before it ended, so the next one starts there too.
 void moveToNextLine(TextPlacement placement, const TextLayout& layout, int& x, int& y) {
     if (placement == TextPlacement::AtTextPosition) {
-        x = render::renderState().textPos.x;
-        y = render::renderState().textPos.y;
+        const render::Point16 origin = render::sceneOrigin();
+        x = render::renderState().textPos.x + origin.x;
+        y = render::renderState().textPos.y + origin.y;
     } else if (layout.vertical) {
         x += layout.height;
     } else {
@@ -166,8 +173,9 @@ void textAtPoint() {
 }
 
 void textAtCurrentPosition() {
-    const render::Point16 at = render::renderState().textPos;
-    enterText(TextPlacement::AtTextPosition, at.x, at.y);
+    // The text position is the scene's; the line is typed on the screen.
+    const render::Point16 at = render::renderState().textPos, origin = render::sceneOrigin();
+    enterText(TextPlacement::AtTextPosition, at.x + origin.x, at.y + origin.y);
 }
 
 }  // namespace tools

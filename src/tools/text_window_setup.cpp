@@ -13,6 +13,7 @@
 #include "scene/store_command.h"
 #include "scene/meganum.h"
 #include "toolkit/graphics_screen.h"
+#include "tools/append_command.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -201,7 +202,7 @@ void storeTextWindow(const Choices& c) {
     record.parm[4] = mega2(held(kStopRow, limits.largestStopRow));
     record.parm[5] = std::to_string(c.wrap);
     record.parm[6] = std::to_string(c.sizeCode);
-    scene::storeCommand(scene::CommandKind::TextWindow, scene::kAppend);
+    storeNewCommand(scene::CommandKind::TextWindow);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void runShape(const TwoPointShape& shape) {
     Point first, last;
     if (!takePointsWithEditingLine(shape, first, last)) return;
     toolkit::screen().restoreScreen();
-    appendAndDraw(shape.kind, shape.parameters(first, last));
+    appendAndDraw(shape.kind, shape.parameters(scenePoint(first), scenePoint(last)));
     toolkit::mouse().waitRelease();
 }
 

@@ -97,8 +97,41 @@ TEST(BatchModes, OnlyTableNeedsRoomForTheTableFiles) {
 
     ProgramRun tabled = run(folder.path(), limited + quorva("--table many.rip tables"));
     EXPECT_EQ(tabled.exitCode, 1);
-    EXPECT_NE(tabled.err.find("many.rip"), std::string::npos) << tabled.err;
+    EXPECT_NE(tabled.err.find("QUORVA.DBF: File too large"), std::string::npos) << tabled.err;
     EXPECT_TRUE(fs::is_empty(folder.file("tables")));
+}
+
+// Every write to standard output is checked: a full one is one line and exit 1.
+TEST(BatchModes, FullStandardOutputIsAnError) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    for (const char* args : {"--list scene.rip", "--fonts", "--help", "--version"}) {
+        ProgramRun r = run(folder.path(), quorva(args) + " > /dev/full");
+        EXPECT_EQ(r.exitCode, 1) << args;
+        EXPECT_EQ(r.err, "quorva: standard output: No space left on device\n") << args;
+    }
+}
+
+// A font folder given on the command line must be there and hold a font file.
+TEST(BatchModes, FontPathWithoutFontsIsAnError) {
+    TempFolder folder;
+    folder.write("scene.rip", kScene);
+    folder.write("empty/readme.txt", "no fonts here");
+    const struct {
+        const char* args;
+        const char* said;
+    } kCases[] = {
+        {"--font-path /nonexistent --fonts", "quorva: /nonexistent: No such file or directory\n"},
+        {"--font-path empty --render scene.rip out.png", "quorva: empty: holds no stroked font file"},
+        {"--font-path scene.rip --list scene.rip", "quorva: scene.rip: not a folder\n"},
+    };
+    for (const auto& c : kCases) {
+        ProgramRun r = run(folder.path(), quorva(c.args));
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << c.args << ": " << r.err;
+    }
+    EXPECT_FALSE(fs::exists(folder.file("out.png")));
 }
 
 // The first python3 that has dbfread (the Debian one may not be first on PATH).

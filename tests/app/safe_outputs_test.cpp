@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -50,33 +54,106 @@ bool isOneLineNaming(const std::string& err, const std::string& name) {
     return std::count(err.begin(), err.end(), '\n') == 1 && err.find(name) != std::string::npos;
 }
 
-TEST(SafeOutputs, LoadThatCannotMakeItsTableFailsWithTheReason) {
+// A batch run keeps its table in memory, texts included: a file size limit far
+// below what the table's files would take, or no temporary folder at all,
+// changes nothing. An output the limit cuts short is an error, and no part of
+// it is left.
+TEST(SafeOutputs, BatchOutputIsExactOrAnError) {
     TempFolder folder;
-    folder.write("scene.rip", sceneOfTexts(200));
+    std::string scene;
+    for (int i = 0; i < 200; ++i) scene += "!|THi\r\nLine " + std::to_string(i) + " of the text\r\n";
+    folder.write("scene.rip", scene);
     folder.write("notafolder", "");
-    // A file size limit makes every write of the private table's memo file past
-    // 1 KB fail, as a full temporary folder does (its records stay in memory,
-    // its texts go to the file); a file as TMPDIR leaves no place for it.
-    const std::string sizeLimit = "trap '' XFSZ; ulimit -f 2; ";
+    ShellRun unlimited = runShellLine(folder.path(), quorva("--convert scene.rip expected.rip"));
+    ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
+    ASSERT_EQ(runShellLine(folder.path(), quorva("--render scene.rip expected.png")).exitCode, 0);
+    const std::string listed = runShellLine(folder.path(), quorva("--list scene.rip")).out;
+
+    // 16 KB files: the script fits, the memo file of 200 texts (100 KB) would not.
+    const std::string roomy = "trap '' XFSZ; ulimit -f 32; ";
     const std::string noTemporary = "TMPDIR=notafolder ";
-    struct Case {
-        std::string prefix, args, reason;
-    } cases[] = {
-        {sizeLimit, "--render scene.rip out.png", "File too large"},
-        {sizeLimit, "--list scene.rip", "File too large"},
-        {sizeLimit, "--convert scene.rip out.rip", "File too large"},
-        {noTemporary, "--render scene.rip out.png", "notafolder"},
-        {noTemporary, "--table scene.rip .", "notafolder"},
-    };
-    for (const Case& c : cases) {
-        ShellRun r = runShellLine(folder.path(), c.prefix + quorva(c.args));
-        EXPECT_EQ(r.exitCode, 1) << c.args << ": " << r.err;
-        EXPECT_EQ(r.out, "") << c.args;
-        EXPECT_TRUE(isOneLineNaming(r.err, "scene.rip")) << c.args << ": " << r.err;
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_FALSE(fs::exists(folder.file("out.png"))) << c.args;
-        EXPECT_FALSE(fs::exists(folder.file("out.rip"))) << c.args;
+    for (const std::string& prefix : {roomy, noTemporary}) {
+        ShellRun converted = runShellLine(folder.path(), prefix + quorva("--convert scene.rip out.rip"));
+        EXPECT_EQ(converted.exitCode, 0) << prefix << converted.err;
+        EXPECT_EQ(readBytes(folder.file("out.rip")), readBytes(folder.file("expected.rip"))) << prefix;
+        ShellRun rendered = runShellLine(folder.path(), prefix + quorva("--render scene.rip out.png"));
+        EXPECT_EQ(rendered.exitCode, 0) << prefix << rendered.err;
+        EXPECT_EQ(readBytes(folder.file("out.png")), readBytes(folder.file("expected.png"))) << prefix;
+        ShellRun list = runShellLine(folder.path(), prefix + quorva("--list scene.rip"));
+        EXPECT_EQ(list.exitCode, 0) << prefix << list.err;
+        EXPECT_EQ(list.out, listed) << prefix;
     }
+
+    // 1 KB files: the converted script does not fit.
+    fs::remove(folder.file("out.rip"));
+    ShellRun cut = runShellLine(folder.path(), "trap '' XFSZ; ulimit -f 2; " + quorva("--convert scene.rip out.rip"));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(isOneLineNaming(cut.err, "out.rip")) << cut.err;
+    EXPECT_NE(cut.err.find("File too large"), std::string::npos) << cut.err;
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"expected.png", "expected.rip", "notafolder", "out.png", "scene.rip"}));
+}
+
+// Outputs that are no regular files: a character device or a FIFO is written
+// in place and stays what it is; a folder, a socket or a block device is
+// refused; the input itself, under any name, is refused and kept.
+TEST(SafeOutputs, DevicesAndPipesAreWrittenInPlaceOthersRefused) {
+    TempFolder folder;
+    folder.write("scene.rip", "!|L00000A0A\r\n");
+    ASSERT_EQ(runShellLine(folder.path(), quorva("--render scene.rip expected.png")).exitCode, 0);
+    const std::string png = readBytes(folder.file("expected.png"));
+
+    ShellRun piped = runShellLine(folder.path(), quorva("--render scene.rip /dev/stdout") + " | cat");
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, png);
+
+    ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0600), 0);
+    ShellRun fifo = runShellLine(folder.path(), "{ timeout 60 cat pipe.png > got.png & timeout 60 " +
+                                                    quorva("--render scene.rip pipe.png") + "; wait; }");
+    EXPECT_EQ(fifo.exitCode, 0) << fifo.err;
+    EXPECT_EQ(readBytes(folder.file("got.png")), png);
+    EXPECT_TRUE(fs::is_fifo(folder.file("pipe.png")));
+
+    // Device nodes of our own, where the test may make them (root).
+    if (::mknod(folder.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        for (const char* args : {"--convert scene.rip null", "--render scene.rip null"}) {
+            ShellRun r = runShellLine(folder.path(), quorva(args));
+            EXPECT_EQ(r.exitCode, 0) << args << ": " << r.err;
+            EXPECT_TRUE(fs::is_character_file(fs::symlink_status(folder.file("null")))) << args;
+        }
+        ASSERT_EQ(::mknod(folder.file("disk").c_str(), S_IFBLK | 0600, makedev(7, 200)), 0);
+        ShellRun block = runShellLine(folder.path(), quorva("--convert scene.rip disk"));
+        EXPECT_EQ(block.exitCode, 1);
+        EXPECT_TRUE(isOneLineNaming(block.err, "block device")) << block.err;
+        EXPECT_TRUE(fs::is_block_file(fs::symlink_status(folder.file("disk"))));
+    }
+
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder.file("sock");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_directory(folder.file("dir"));
+    fs::create_hard_link(folder.file("scene.rip"), folder.file("same.rip"));
+    const struct {
+        const char* args;
+        const char* said;
+    } kRefused[] = {
+        {"--render scene.rip sock", "socket"},
+        {"--convert scene.rip dir", "Is a directory"},
+        {"--render scene.rip scene.rip", "input file itself"},
+        {"--convert scene.rip ./same.rip", "input file itself"},
+    };
+    for (const auto& c : kRefused) {
+        ShellRun r = runShellLine(folder.path(), quorva(c.args));
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_TRUE(isOneLineNaming(r.err, c.said)) << c.args << ": " << r.err;
+    }
+    ::close(socket);
+    EXPECT_TRUE(fs::is_socket(folder.file("sock")));
+    EXPECT_EQ(readBytes(folder.file("scene.rip")), "!|L00000A0A\r\n");
 }
 
 TEST(SafeOutputs, PlantedLinksAreReplacedNeverFollowed) {
@@ -190,30 +267,23 @@ TEST(SafeOutputs, FifoAsSettingsFileIsNoSettingsFile) {
     EXPECT_TRUE(fs::exists(folder.file("out.png")));
 }
 
-// The batch run's private folder is gone after each signal that ends it.
-TEST(SafeOutputs, EndingSignalsRemoveThePrivateFolder) {
+// A batch run needs no temporary folder: one killed in the middle of a load
+// leaves nothing there.
+TEST(SafeOutputs, KilledBatchRunLeavesNoTemporaries) {
     TempFolder folder;
-    folder.write("big.rip", sceneOfLines(200000));
+    folder.write("big.rip", sceneOfTexts(100000));
     fs::create_directory(folder.file("tmp"));
     const char* oldTmp = std::getenv("TMPDIR");
     const std::string keptTmp = oldTmp ? oldTmp : "";
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
-        testing_support::RunningProgram program(folder.path(), {QUORVA_BINARY, "--convert", "big.rip", "out.rip"});
-        if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
-        else ::unsetenv("TMPDIR");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (fs::is_empty(folder.file("tmp")) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_FALSE(fs::is_empty(folder.file("tmp"))) << "no private folder was made";
-        // Once the table is being filled, the signal comes mid-load.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        program.signal(signal);
-        testing_support::ProgramResult r = program.wait();
-        EXPECT_EQ(r.exitCode, -1) << "signal " << signal << " did not end the run";
-        EXPECT_TRUE(fs::is_empty(folder.file("tmp"))) << "signal " << signal;
-        EXPECT_FALSE(fs::exists(folder.file("out.rip")));
-    }
+    ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
+    testing_support::RunningProgram program(folder.path(), {QUORVA_BINARY, "--convert", "big.rip", "out.rip"});
+    if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    program.signal(SIGKILL);
+    testing_support::ProgramResult r = program.wait();
+    EXPECT_EQ(r.exitCode, -1) << "the run ended before the kill";
+    EXPECT_TRUE(fs::is_empty(folder.file("tmp")));
 }
 
 }  // namespace

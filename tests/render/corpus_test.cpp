@@ -24,7 +24,7 @@ TEST_P(CorpusRenderShard, EverySceneRenders) {
     for (size_t i = GetParam(); i < scenes.size(); i += kShards) {
         SCOPED_TRACE(scenes[i]);
         std::filesystem::remove(png);
-        EXPECT_EQ(app::runRender(scenes[i], png), 0);
+        EXPECT_EQ(app::runRender(scenes[i], png, app::View::Caller), 0);
         EXPECT_TRUE(std::filesystem::exists(png));
     }
 }

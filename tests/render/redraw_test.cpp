@@ -118,9 +118,9 @@ const std::vector<ExecutorCase> kExecutorCases = {
      {{"S", {"01", "04"}}, {"B", {m2(0), m2(0), m2(9), m2(9)}},
       {"1C", {m2(0), m2(0), m2(9), m2(9), "0"}}, {"1P", {m2(50), m2(50), "00", "0"}}},
      {{50, 50, 4}, {59, 59, 4}, {60, 60, 0}, {49, 49, 0}}},
-    {"ViewportIsRecordedNotApplied",
-     {{"v", {m2(0), m2(0), m2(10), m2(10)}}, {"L", {m2(0), m2(50), m2(100), m2(50)}}},
-     {{100, 50, 15}, {0, 50, 15}}},
+    {"ViewportPlacesAndClipsWhatFollows",
+     {{"v", {m2(20), m2(10), m2(60), m2(80)}}, {"L", {m2(0), m2(50), m2(100), m2(50)}}},
+     {{20, 60, 15}, {60, 60, 15}, {61, 60, 0}, {19, 60, 0}, {0, 50, 0}}},
     {"NoMoreTurnsTheRestIntoText",  // the line's record shows as text data, its text empty
      {{"#", {}}, {"L", {m2(0), m2(5), m2(20), m2(5)}}},
      {{10, 5, 0}}},
@@ -148,16 +148,16 @@ TEST_F(RedrawEngineTest, LineStyleDotsHalfTheLine) {
     EXPECT_EQ(countColour(0, 0, 15, 0, 15), 8);
 }
 
-TEST_F(RedrawEngineTest, MoveDoesNotMoveTheTextPosition) {
+TEST_F(RedrawEngineTest, MoveSetsTheTextPosition) {
     add("@", {m2(10), m2(40)}, "A");
     add("m", {m2(100), m2(100)});
     add("T", {}, "B");
     redraw();
-    // A is 8 pixels wide in the default font, so B follows at x 18.
-    EXPECT_GT(countColour(18, 40, 25, 47, 15), 0);
-    EXPECT_EQ(countColour(100, 100, 115, 115, 15), 0);
-    EXPECT_EQ(render::renderState().textPos.x, 26);
-    EXPECT_EQ(render::renderState().textPos.y, 40);
+    // B is drawn at the Move's point, not where A ended (x 18).
+    EXPECT_EQ(countColour(18, 40, 25, 47, 15), 0);
+    EXPECT_GT(countColour(100, 100, 107, 107, 15), 0);
+    EXPECT_EQ(render::renderState().textPos.x, 108);
+    EXPECT_EQ(render::renderState().textPos.y, 100);
 }
 
 TEST_F(RedrawEngineTest, OnePaletteSetsOneRegister) {
@@ -246,7 +246,7 @@ TEST_F(RedrawEngineTest, EraseWindowClearsInsideAndRestoresTheViewport) {
     EXPECT_EQ(pixel(11, 60), 2);
 }
 
-TEST_F(RedrawEngineTest, ResetWindowsErasesTheFrameAndWidensTheWindow) {
+TEST_F(RedrawEngineTest, ResetWindowsClearsTheScreenAndWidensTheWindow) {
     add("S", {"01", "02"});
     add("B", {m2(0), m2(0), m2(200), m2(100)});
     add("w", {"01", "01", "0A", "05", "0", "0"});
@@ -259,10 +259,10 @@ TEST_F(RedrawEngineTest, ResetWindowsErasesTheFrameAndWidensTheWindow) {
     EXPECT_EQ(window.lastColumn, 80);
     EXPECT_EQ(window.lastRow, 25);
     EXPECT_EQ(window.cursorX, 3);
-    EXPECT_EQ(render::renderState().viewport.right, 640);
-    EXPECT_EQ(render::renderState().viewport.bottom, 350);
-    // The old frame was drawn over in black ...
-    EXPECT_GT(countColour(3, 48, 87, 48, 0), 0);
+    EXPECT_EQ(render::renderState().viewport.right, 639);
+    EXPECT_EQ(render::renderState().viewport.bottom, 349);
+    // The screen was cleared: the bar is gone ...
+    EXPECT_EQ(countColour(0, 0, 639, 349, 2), 0);
     // ... and the window, still active, shows the frame of its new size.
     EXPECT_GT(countColour(2, 208, 600, 208, 1), 0);
 }

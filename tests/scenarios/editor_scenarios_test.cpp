@@ -1,4 +1,7 @@
 // The real editor, headless, driven by the replay scripts of this folder.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +37,36 @@ TEST_F(EditorScenario, EventsRunningOutWriteTheShotAndExitWithThree) {
     EXPECT_EQ(shot.at(150, 10), 12);   // the rectangle's top edge, in the colour set before it
     EXPECT_EQ(shot.at(300, 300), 12);  // on the diagonal line
     EXPECT_EQ(shot.at(150, 50), 0);    // inside the rectangle
+}
+
+// The editor never shows a command it could not store: under a file size
+// limit the table cannot take one more record, and the line drawn goes with a
+// message instead of vanishing at the next redraw.
+TEST_F(EditorScenario, CommandTheTableCannotTakeIsSaidAndNotShown) {
+    std::string scene = "!|c0E|B0A0A2S2S|c0C|R3C0A5U2S|L00009P9P\r\n";
+    for (int i = 0; i < 170; ++i) scene += "!|c0F\r\n";  // a table of 20 KB, larger than a shot
+    std::ofstream(folder_.file("BIG.RIP"), std::ios::binary) << scene;
+    ASSERT_EQ(replay("events_run_out.events", {"BIG.RIP"}).exitCode, 3);
+    const rlim_t tableBytes = fs::file_size(folder_.file("QUORVA.DBF"));
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = tableBytes + 50;  // room for no further record
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    ProgramResult r = replay("store_refused.events", {"BIG.RIP"});
+    ::signal(SIGXFSZ, oldSignal);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(recordCount(), 175);
+    const testing_support::IndexedPng message = shot("message.png");
+    ASSERT_TRUE(message.ok());
+    EXPECT_EQ(message.at(60, 150), 7);  // the message panel
+    expectSameShots("after.png", "redrawn.png");
+    const testing_support::IndexedPng after = shot("after.png");
+    ASSERT_TRUE(after.ok());
+    EXPECT_NE(after.at(200, 125), 15);  // the middle of the line drawn
 }
 
 TEST_F(EditorScenario, LoadThatCannotMakeItsTableSaysSoAndGoesOnEmpty) {

@@ -2,10 +2,12 @@
 // folder offers it back instead of deleting it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "scenarios/editor_scenario.h"
 
@@ -60,6 +62,62 @@ TEST_F(Recovery, NoMovesTheTableAsideAndStartsEmpty) {
     ASSERT_TRUE(question.ok() && empty.ok());
     EXPECT_EQ(question.at(270, 170), 7);  // the Yes button's face
     EXPECT_EQ(empty.at(60, 20), 0);       // no bar: the scene is empty
+}
+
+// A table whose header does not hold together (a header length, a record
+// length or field widths out of step) is refused with its reason, kept aside,
+// and the editor starts empty instead of failing on every start.
+TEST_F(Recovery, DamagedTableIsKeptAsideWithTheReason) {
+    const struct {
+        const char* damage;
+        size_t at;
+        std::string bytes;
+    } kCases[] = {
+        {"header length zero", 8, std::string(2, '\0')},
+        {"record length one", 10, std::string("\x01\x00", 2)},
+        {"fcode one wider", 32 + 16, "\x03"},
+    };
+    leaveATable();
+    const std::string left = bytesOf(folder_.file("QUORVA.DBF"));
+    const std::string memo = bytesOf(folder_.file("QUORVA.DBT"));
+    for (const auto& c : kCases) {
+        std::string damaged = left;
+        damaged.replace(c.at, c.bytes.size(), c.bytes);
+        std::filesystem::remove(folder_.file("QUORVA.DBF.OLD"));
+        std::ofstream(folder_.file("QUORVA.DBF"), std::ios::binary) << damaged;
+        std::ofstream(folder_.file("QUORVA.DBT"), std::ios::binary) << memo;
+
+        ProgramResult run = replayOverLeftTable("recover_damaged.events");
+        EXPECT_EQ(run.exitCode, 3) << c.damage << ": " << run.err;
+        EXPECT_EQ(bytesOf(folder_.file("QUORVA.DBF.OLD")), damaged) << c.damage;
+        EXPECT_EQ(recordCount(), 0) << c.damage;
+        testing_support::IndexedPng message = shot("damaged.png"), empty = shot("empty.png");
+        ASSERT_TRUE(message.ok() && empty.ok()) << c.damage;
+        EXPECT_EQ(message.at(20, 164), 7) << c.damage;  // the message panel, two lines high
+        EXPECT_EQ(empty.at(20, 164), 0) << c.damage;
+        EXPECT_EQ(empty.at(60, 20), 0) << c.damage;  // no bar: the scene is empty
+    }
+}
+
+// The hidden temporaries killed runs left beside their targets go at the next
+// start in the folder; other hidden files, and temporaries a run may still be
+// writing, stay.
+TEST_F(Recovery, LeftTemporariesOfOwnFilesAreRemovedAtStart) {
+    const std::vector<std::string> left = {".OUT.RIP.a1B2c3", ".QUORVA.DBF.Xy9Z0q", ".shot.png.000000",
+                                           ".QUORVA.DBT.ab12CD.old"};
+    const std::vector<std::string> kept = {".notes.txt.a1B2c3", ".OUT.RIP.abc", ".OUT.RIP.a1B2c3d", ".fresh.RIP.a1B2c3"};
+    for (const std::string& name : left) std::ofstream(folder_.file(name)) << "half";
+    for (const std::string& name : kept) std::ofstream(folder_.file(name)) << "keep";
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : left) std::filesystem::last_write_time(folder_.file(name), anHourAgo);
+    for (const std::string& name : kept)
+        if (name != ".fresh.RIP.a1B2c3") std::filesystem::last_write_time(folder_.file(name), anHourAgo);
+
+    ProgramResult r = replay("exit_with_alt_x.events", {"BOXES.RIP"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const std::string& name : left) EXPECT_FALSE(exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(exists(name)) << name;
 }
 
 TEST_F(Recovery, NoQuestionWithoutALeftTable) {

@@ -127,12 +127,46 @@ void plotCurvePixel(int x, int y, bool flat, bool thick, int colour) {
     detail::plotPixel(x + ox, y + oy, colour);
 }
 
+// The clip box in viewport coordinates, grown by what a thick pixel adds: the
+// curve points that can reach the screen.
+struct Reach {
+    int64_t left, top, right, bottom;
+    bool holds(int64_t x, int64_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+Reach reachOf(bool thick) {
+    const detail::ClipBox box = detail::clipBox();
+    const int64_t grow = thick ? 1 : 0;
+    return Reach{int64_t{box.x0} - box.originX - grow, int64_t{box.y0} - box.originY - grow,
+                 int64_t{box.x1} - box.originX + grow, int64_t{box.y1} - box.originY + grow};
+}
+
+// Whether no outline point of the ellipse can be in reach: its bounding box
+// misses it, or all of it lies well inside the ellipse (the traced points stay
+// within a pixel of the true curve).
+bool outlineMisses(int cx, int cy, int xr, int yr, const Reach& reach) {
+    if (int64_t{cx} + xr < reach.left || int64_t{cx} - xr > reach.right || int64_t{cy} + yr < reach.top ||
+        int64_t{cy} - yr > reach.bottom)
+        return true;
+    constexpr int kMargin = 2;
+    if (xr <= kMargin || yr <= kMargin) return false;
+    const double a = xr - kMargin, b = yr - kMargin;
+    for (int64_t x : {reach.left, reach.right})
+        for (int64_t y : {reach.top, reach.bottom}) {
+            const double dx = double(x - cx) / a, dy = double(y - cy) / b;
+            if (dx * dx + dy * dy >= 1.0) return false;
+        }
+    return true;  // the ellipse is convex: inside at the corners, inside throughout
+}
+
 // The outline of the part of the ellipse inside the sweep; a partial curve ends
 // exactly on its table end points. Curves use the current colour and thickness, never
-// the line style or the write mode.
+// the line style or the write mode. Only the points that can reach the clip box
+// are looked at further.
 void outlineCurve(int cx, int cy, int xr, int yr, const Sweep& sweep) {
     const detail::State& s = state();
     const bool thick = s.thickness == THICK_WIDTH;
+    const Reach reach = reachOf(thick);
     if (xr <= 0 || yr <= 0) {
         // A flat ellipse is a line: walk it through the table points.
         Point previous = pointAt(cx, cy, xr, yr, sweep.start);
@@ -147,9 +181,11 @@ void outlineCurve(int cx, int cy, int xr, int yr, const Sweep& sweep) {
         return;
     }
     const int mirrors[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    for (const CurvePoint& q : quadrantPoints(xr, yr)) {
+    const std::vector<CurvePoint> traced = outlineMisses(cx, cy, xr, yr, reach) ? std::vector<CurvePoint>{} : quadrantPoints(xr, yr);
+    for (const CurvePoint& q : traced) {
         for (const auto& m : mirrors) {
             const int dx = q.x * m[0], dy = q.y * m[1];
+            if (!reach.holds(int64_t{cx} + dx, int64_t{cy} + dy)) continue;
             if (withinSweep(parameterDegrees(dx, dy, xr, yr), sweep))
                 plotCurvePixel(cx + dx, cy + dy, q.flat, thick, s.colour);
         }

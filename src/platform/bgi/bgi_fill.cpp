@@ -278,12 +278,17 @@ void floodfill(int x, int y, int border) {
         int x, y, dir, parentLeft, parentRight;
     };
     std::vector<Seed> stack;
+    // A one-pixel opening in the clip area's first or last column is not passed:
+    // the library's scan for the next row's runs does not look there.
+    auto edgeOpening = [&](int row, int ax) {
+        return ax == box.x1 || (ax == box.x0 && !(ax < box.x1 && area.open(row + ax + 1)));
+    };
     // Pushes a seed where each run of open pixels of row y, from x0 to x1, starts.
     auto seedRuns = [&](int y, int x0, int x1, Seed found) {
         const int row = y * ega::kWidth;
         bool inRun = false;
         auto next = [&](int ax, bool open) {
-            if (open && !inRun) {
+            if (open && !inRun && !edgeOpening(row, ax)) {
                 found.x = ax;
                 stack.push_back(found);
             }

@@ -1,6 +1,7 @@
 // Line styles, thickness, write modes and the straight-line primitives.
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/bgi/bgi_state.h"
 
@@ -29,6 +30,13 @@ constexpr unsigned kStylePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, unsigned pattern,
                 int writeMode, const ClipBox& box) {
     uint8_t* page = ega::pagePixels(ega::activePage());
+    // Every line is drawn from its upper end point down, as the terminals draw it:
+    // a step that falls half-way between two pixels goes the same way whichever
+    // end the caller names first.
+    if (ay1 < ay0) {
+        std::swap(ax0, ax1);
+        std::swap(ay0, ay1);
+    }
     const int64_t dx = std::llabs(ax1 - ax0), dy = std::llabs(ay1 - ay0);
     const int sx = ax1 >= ax0 ? 1 : -1, sy = ay1 >= ay0 ? 1 : -1;
     const bool xMajor = dx >= dy;

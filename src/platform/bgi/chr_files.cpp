@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/dos/dos_files.h"
 
@@ -114,7 +118,10 @@ std::string writeChrFont(const StrokeFace& face) {
     if (strokes.size() > 0xFFFF || offsets.size() + widths.size() + strokes.size() + kFontHeaderSize > 0xFFFF) return {};
     std::string name = face.name;
     name.resize(4, ' ');
-    std::string out = std::string(kSignature) + "BGI Quorva stroked font " + name + "\x1A";
+    // The text ends at its first 0x1A, so the name it shows may hold none.
+    std::string shown = name;
+    std::replace(shown.begin(), shown.end(), '\x1A', '_');
+    std::string out = std::string(kSignature) + "BGI Quorva stroked font " + shown + "\x1A";
     putWord(out, kFileHeaderSize);
     out += name;
     putWord(out, unsigned(kFontHeaderSize + offsets.size() + widths.size() + strokes.size()));
@@ -134,12 +141,32 @@ std::string writeChrFont(const StrokeFace& face) {
     return out + offsets + widths + strokes;
 }
 
+namespace {
+
+// The file of `font` in the folder of `prefix` (dos::folderPrefix), its name
+// matched without regard to case.
+std::string fontFilePath(const std::string& prefix, int font) {
+    return dos::resolvePath(prefix + fontFileName(font) + ".CHR");
+}
+
+}  // namespace
+
+std::string fontFolderRefusal(const std::string& folder) {
+    struct stat st {};
+    if (::stat(dos::resolvePath(folder).c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "not a folder";
+    const std::string prefix = dos::folderPrefix(folder);
+    for (int font = 1; font <= 10; ++font)
+        if (dos::exists(fontFilePath(prefix, font))) return {};
+    return "holds no stroked font file (TRIP.CHR to BOLD.CHR)";
+}
+
 void useFontFolder(const std::string& folder) {
     useBuiltInFaces();
     if (folder.empty()) return;
     const std::string prefix = dos::folderPrefix(folder);
     for (int font = 1; font <= 10; ++font) {
-        const std::string path = dos::resolvePath(prefix + fontFileName(font) + ".CHR");
+        const std::string path = fontFilePath(prefix, font);
         std::string bytes;
         if (!dos::exists(path) || !dos::readFileBytes(path, &bytes)) continue;
         StrokeFace face;

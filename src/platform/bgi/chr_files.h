@@ -23,5 +23,8 @@ std::string writeChrFont(const StrokeFace& face);
 // file that is not a font is refused with one line on stderr naming it, and its
 // font stays built in. The empty folder name means none: every font built in.
 void useFontFolder(const std::string& folder);
+// Why `folder` cannot be a folder of font files given by the user: it does not
+// exist, is no folder, or holds none of the font files. Empty when it can.
+std::string fontFolderRefusal(const std::string& folder);
 
 }  // namespace bgi::fonts

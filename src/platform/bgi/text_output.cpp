@@ -42,6 +42,8 @@ Rect placeBox(const TextSettings& s, int x, int y, int textWidth, int textHeight
     const bool vertical = s.direction == VERT_DIR;
     const int width = vertical ? textHeight : textWidth, height = vertical ? textWidth : textHeight;
     int left = x, top = y;
+    // Left-justified vertical 8 x 8 text stands to the left of its x.
+    if (vertical && s.font == DEFAULT_FONT && s.horiz == LEFT_TEXT) left -= width;
     if (s.horiz == CENTER_TEXT) left -= width / 2;
     if (s.horiz == RIGHT_TEXT) left -= width;
     if (s.vert == CENTER_TEXT) top -= height / 2;

@@ -92,7 +92,8 @@ void OpenFile::replaceDescriptor(int fd) {
 
 void OpenFile::identify() {
     struct stat st {};
-    changes_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 ? &changesOf({st.st_dev, st.st_ino}) : &unidentifiedChanges();
+    if (fd_ < 0) changes_ = &ownChanges_;  // no other handle sees it
+    else changes_ = ::fstat(fd_, &st) == 0 ? &changesOf({st.st_dev, st.st_ino}) : &unidentifiedChanges();
     noteLoaded();
 }
 

@@ -69,12 +69,17 @@ public:
     // Writes buffered appends out; false (logged) when that failed.
     virtual bool flush() = 0;
 
+    // Whether the file is held in memory only (no descriptor: nothing is
+    // ever written or read back).
+    bool inMemory() const { return fd_ < 0; }
+
 private:
     void identify();
 
     Kind kind_;
     int fd_;
     std::string path_;
+    uint64_t ownChanges_ = 0;  // the change count of a file in memory
     // The file's change count, shared by every handle on it (looked up once:
     // it is read for every record).
     uint64_t* changes_ = nullptr;

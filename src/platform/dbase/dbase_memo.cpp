@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/dbase/dbase_library.h"
 #include "platform/dbase/table_error_log.h"
@@ -45,6 +46,16 @@ public:
     }
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
     std::string assembled;      // a memo seen by memoView that did not lie whole in the window
+
+    // A memo file in memory keeps its texts one after the other as they are,
+    // each with the blocks it would take in the file, in the order of those.
+    struct Placed {
+        uint32_t block, blocks;
+        uint32_t length;
+        size_t at;  // in texts
+    };
+    std::string texts;
+    std::vector<Placed> placed;
 
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
     bool writeNextFree(uint32_t next) {
@@ -232,7 +243,68 @@ Memo* currentMemo(int handle, const char* operation) {
     return memo && ensureCurrent(memo, operation) ? memo : nullptr;
 }
 
+// The text placed at block `number` of a memo file in memory (logged when none).
+const Memo::Placed* placedAt(Memo* memo, uint32_t number, const char* operation) {
+    auto it = std::lower_bound(memo->placed.begin(), memo->placed.end(), number,
+                               [](const Memo::Placed& p, uint32_t block) { return p.block < block; });
+    if (it != memo->placed.end() && it->block == number) return &*it;
+    logError(operation, memo->path(), "no memo number " + std::to_string(number));
+    return nullptr;
+}
+
+// memoPut for a memo file in memory: a rewrite that fits stays in its blocks,
+// as in the file, so the numbers are the file's.
+bool putInMemory(Memo* memo, uint32_t* number, std::string_view text, int mode, const char* op) {
+    const uint32_t needed = storedBlocks(text);
+    if (text.size() > UINT32_MAX) {
+        logError(op, memo->path(), "a text of " + std::to_string(text.size()) + " bytes is too long");
+        return false;
+    }
+    if (mode == kMemoRewrite && *number != 0) {
+        auto* old = const_cast<Memo::Placed*>(placedAt(memo, *number, op));
+        if (!old) return false;
+        if (needed <= old->blocks) {
+            old->at = memo->texts.size();
+            old->length = static_cast<uint32_t>(text.size());
+            memo->texts.append(text);
+            return true;
+        }
+    }
+    const uint32_t at = memo->nextFree;
+    if (static_cast<uint64_t>(at) + needed > UINT32_MAX) {
+        logError(op, memo->path(), "the memo file is full");
+        return false;
+    }
+    memo->placed.push_back({at, needed, static_cast<uint32_t>(text.size()), memo->texts.size()});
+    memo->texts.append(text);
+    memo->nextFree = memo->writtenNext = at + needed;
+    *number = at;
+    return true;
+}
+
 }  // namespace
+
+int createMemoInMemory(const std::string& name) {
+    return detail::addOpenFile(std::make_unique<Memo>(-1, name), "create memo");
+}
+
+bool memoFileBytes(int handle, std::string* bytes) {
+    Memo* memo = currentMemo(handle, "memo file");
+    if (!memo) return false;
+    if (!memo->inMemory()) {
+        logError("memo file", memo->path(), "the memo file is not held in memory");
+        return false;
+    }
+    bytes->assign(kMemoBlockSize, '\0');
+    const uint32_t next = memo->nextFree;
+    for (int i = 0; i < 4; ++i) (*bytes)[static_cast<size_t>(i)] = static_cast<char>(next >> (8 * i));
+    (*bytes)[16] = static_cast<char>(kMemoVersion);
+    for (const Memo::Placed& p : memo->placed) {
+        appendStored(*bytes, std::string_view(memo->texts).substr(p.at, p.length));
+        bytes->resize(static_cast<size_t>(Memo::blockOffset(p.block + p.blocks)), '\0');
+    }
+    return true;
+}
 
 bool createMemo(const std::string& path) {
     const char* op = "create memo";
@@ -285,6 +357,7 @@ bool memoPut(int handle, uint32_t* number, std::string_view text, int mode) {
         logError(op, memo->path(), "unknown mode " + std::to_string(mode));
         return false;
     }
+    if (memo->inMemory()) return putInMemory(memo, number, text, mode, op);
     const uint32_t needed = storedBlocks(text);
 
     if (mode == kMemoRewrite && *number != 0) {
@@ -340,6 +413,11 @@ bool memoView(int handle, uint32_t number, std::string_view* text) {
     const char* op = "memo get";
     Memo* memo = currentMemo(handle, op);
     if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
+    if (memo->inMemory()) {
+        const Memo::Placed* p = placedAt(memo, number, op);
+        if (p) *text = std::string_view(memo->texts).substr(p->at, p->length);
+        return p != nullptr;
+    }
     uint32_t blocks = 0;
     if (!readStored(memo, number, text, &memo->assembled, &blocks)) {
         logError(op, memo->path(), "memo " + std::to_string(number) + ": " + systemReason());

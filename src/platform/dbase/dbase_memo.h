@@ -25,6 +25,10 @@ bool createMemo(const std::string& path);
 // Handle of the open memo file, or -1.
 int openMemo(const std::string& path);
 bool closeMemo(int handle);
+// A new empty memo file held in memory only (see createTableInMemory). Handle or -1.
+int createMemoInMemory(const std::string& name);
+// The bytes of a memo file in memory, as the file would hold them.
+bool memoFileBytes(int handle, std::string* bytes);
 
 // kMemoNew writes text as a new memo and stores its number in *number.
 // kMemoRewrite replaces memo *number: in its own blocks when it fits there,

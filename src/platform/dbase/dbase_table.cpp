@@ -63,6 +63,11 @@ struct Field {
     bool rightAligned;  // numbers stand right-aligned
 };
 
+Field fieldAt(FieldSpec spec, size_t offset) {
+    const bool rightAligned = spec.type == 'N' || spec.type == 'F' || spec.type == 'M';
+    return Field{std::move(spec), offset, rightAligned};
+}
+
 class Table : public detail::OpenFile {
 public:
     Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {}
@@ -98,6 +103,10 @@ public:
     // without them. A failed write drops them from memory too.
     bool flush() override {
         if (written == count) return true;
+        if (inMemory()) {
+            written = count;
+            return true;
+        }
         const off_t at = recordOffset(written + 1);
         static const char kEndMark = static_cast<char>(kEndOfFile);
         std::vector<iovec> parts;
@@ -181,7 +190,8 @@ std::string headerBytes(const std::vector<FieldSpec>& fields, size_t recordLengt
     return header;
 }
 
-// Reads and checks the header; fills the table's layout.
+// Reads and checks the whole header; the table takes the layout in only when
+// all of it holds together, so a refused table is left as it was made.
 bool readLayout(Table* table, std::string* reason) {
     unsigned char h[kHeaderSize];
     if (!readAt(table->fd(), h, sizeof h, 0)) {
@@ -192,38 +202,45 @@ bool readLayout(Table* table, std::string* reason) {
         *reason = "not a dBASE III table (version byte " + std::to_string(h[0]) + ")";
         return false;
     }
-    table->count = le32(h + 4);
-    table->headerLength = le16(h + 8);
-    table->recordLength = le16(h + 10);
-    if (table->headerLength < kHeaderSize + kDescriptorSize + 1 || table->recordLength < 2) {
-        *reason = "damaged header";
+    const size_t headerLength = le16(h + 8);
+    const size_t recordLength = le16(h + 10);
+    if (headerLength < kHeaderSize + kDescriptorSize + 1) {
+        *reason = "the header length " + std::to_string(headerLength) + " is too short";
         return false;
     }
-    std::string descriptors(table->headerLength - kHeaderSize, '\0');
+    if (recordLength < 2) {
+        *reason = "the record length " + std::to_string(recordLength) + " is too short";
+        return false;
+    }
+    std::string descriptors(headerLength - kHeaderSize, '\0');
     if (!readAt(table->fd(), descriptors.data(), descriptors.size(), kHeaderSize)) {
         *reason = "cannot read the field descriptors: " + systemReason();
         return false;
     }
+    std::vector<Field> fields;
     size_t offset = 1;
     for (size_t at = 0; at + kDescriptorSize <= descriptors.size(); at += kDescriptorSize) {
         const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + at);
         if (d[0] == kFieldTerminator) break;
-        Field f;
-        f.spec.name.assign(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11));
-        f.spec.type = static_cast<char>(d[11]);
-        f.spec.width = d[16];
-        f.spec.decimals = d[17];
-        f.offset = offset;
-        f.rightAligned = f.spec.type == 'N' || f.spec.type == 'F' || f.spec.type == 'M';
-        offset += f.spec.width;
-        table->fields.push_back(f);
+        FieldSpec spec{std::string(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11)),
+                       static_cast<char>(d[11]), d[16], d[17]};
+        fields.push_back(fieldAt(std::move(spec), offset));
+        offset += static_cast<size_t>(d[16]);
     }
-    if (table->fields.empty() || offset != table->recordLength) {
-        *reason = "field widths do not add up to the record length";
+    if (fields.empty()) {
+        *reason = "the header describes no field";
         return false;
     }
+    if (offset != recordLength) {
+        *reason = "the field widths add up to " + std::to_string(offset) + " bytes, not the record length " +
+                  std::to_string(recordLength);
+        return false;
+    }
+    table->fields = std::move(fields);
+    table->headerLength = headerLength;
+    table->recordLength = recordLength;
     table->clearBuffer();
-    table->records.reset(table->recordLength);
+    table->records.reset(recordLength);
     return true;
 }
 
@@ -270,20 +287,31 @@ Table* currentTable(int handle, const char* operation) {
 
 }  // namespace
 
-bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) {
-    const char* op = "create table";
+namespace {
+
+// The record length of a table of these fields; 0 (logged) when they make no table.
+size_t recordLengthOf(const std::string& path, const std::vector<FieldSpec>& fields, const char* op) {
     size_t recordLength = 1;
     for (const FieldSpec& f : fields) {
         if (f.name.empty() || f.name.size() > 10 || f.width < 1 || f.width > 255) {
             logError(op, path, "bad field descriptor \"" + f.name + "\"");
-            return false;
+            return 0;
         }
         recordLength += static_cast<size_t>(f.width);
     }
     if (fields.empty() || recordLength > kMaxRecordLength) {
         logError(op, path, "bad field list");
-        return false;
+        return 0;
     }
+    return recordLength;
+}
+
+}  // namespace
+
+bool createTable(const std::string& path, const std::vector<FieldSpec>& fields) {
+    const char* op = "create table";
+    const size_t recordLength = recordLengthOf(path, fields, op);
+    if (recordLength == 0) return false;
     std::string bytes = headerBytes(fields, recordLength);
     bytes.push_back(static_cast<char>(kEndOfFile));
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -312,6 +340,35 @@ int openTable(const std::string& path) {
         return -1;
     }
     return detail::addOpenFile(std::move(table), op);
+}
+
+int createTableInMemory(const std::string& name, const std::vector<FieldSpec>& fields) {
+    const char* op = "create table";
+    const size_t recordLength = recordLengthOf(name, fields, op);
+    if (recordLength == 0) return -1;
+    auto table = std::make_unique<Table>(-1, name);
+    size_t offset = 1;
+    for (const FieldSpec& f : fields) {
+        table->fields.push_back(fieldAt(f, offset));
+        offset += static_cast<size_t>(f.width);
+    }
+    table->headerLength = kHeaderSize + kDescriptorSize * fields.size() + 1;
+    table->recordLength = recordLength;
+    table->clearBuffer();
+    table->records.reset(recordLength);
+    return detail::addOpenFile(std::move(table), op);
+}
+
+bool tableFileBytes(int handle, std::string* bytes) {
+    Table* table = currentTable(handle, "table file");
+    if (!table || !table->flushBeforeRead()) return false;
+    *bytes = headerBytes(tableFields(handle), table->recordLength);
+    fillDateAndCount(reinterpret_cast<unsigned char*>(bytes->data()) + 1, table->count);
+    std::vector<iovec> runs;
+    table->records.collectRuns(1, table->count, &runs);
+    for (const iovec& run : runs) bytes->append(static_cast<const char*>(run.iov_base), run.iov_len);
+    bytes->push_back(static_cast<char>(kEndOfFile));
+    return true;
 }
 
 bool deferAppends(int handle) {
@@ -586,6 +643,10 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
     if (!table) return false;
     if (mode == kWriteOverwrite) {
         if (!validRecord(table, *n, op) || !table->flush()) return false;
+        if (table->inMemory()) {
+            std::memcpy(table->records.at(*n), table->buffer.data(), table->recordLength);
+            return true;
+        }
         bool ok = writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) &&
                   table->writeDateAndCount(table->count);
         table->noteOwnWrite();
@@ -615,6 +676,10 @@ namespace {
 bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
+    if (table->inMemory()) {
+        *table->records.at(n) = flag;
+        return true;
+    }
     bool ok = writeAt(table->fd(), &flag, 1, table->recordOffset(n)) && table->writeDateAndCount(table->count);
     table->noteOwnWrite();
     if (!ok) {
@@ -629,6 +694,12 @@ bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
 // Makes the table hold these records: the new file is built beside the table
 // and renamed over it, so the table is whole at every moment.
 bool replaceRecords(Table* table, const std::string& records, uint32_t count, const char* op) {
+    if (table->inMemory()) {
+        table->records.assign(records);
+        table->count = table->written = count;
+        table->clearBuffer();
+        return true;
+    }
     std::string file(table->headerLength, '\0');
     if (!readAt(table->fd(), file.data(), file.size(), 0)) {
         logError(op, table->path(), "reading: " + systemReason());

@@ -35,6 +35,11 @@ bool createTable(const std::string& path, const std::vector<FieldSpec>& fields);
 
 // Handle of the open table, or -1.
 int openTable(const std::string& path);
+// A new empty table with these fields held in memory only, for a run that
+// never needs the file: `name` stands for it in the error log. Handle or -1.
+int createTableInMemory(const std::string& name, const std::vector<FieldSpec>& fields);
+// The bytes of the table's file as it stands (of a table in memory too).
+bool tableFileBytes(int handle, std::string* bytes);
 bool closeTable(int handle);
 // For a table that lives for one run only: its appended records wait in memory,
 // however many, until it is closed or an operation writes inside the file;

@@ -23,6 +23,10 @@ std::string& firstErrorText() {
     static std::string text;
     return text;
 }
+std::string& firstReason() {
+    static std::string reason;
+    return reason;
+}
 }  // namespace
 
 void setErrorLog(const std::string& path) {
@@ -41,11 +45,18 @@ const std::string& errorLogPath() { return logPath(); }
 
 const std::string& lastErrorReason() { return lastReason(); }
 const std::string& firstError() { return firstErrorText(); }
-void forgetErrors() { firstErrorText().clear(); }
+const std::string& firstErrorReason() { return firstReason(); }
+void forgetErrors() {
+    firstErrorText().clear();
+    firstReason().clear();
+}
 
 void logError(const std::string& operation, const std::string& file, const std::string& reason) {
     lastReason() = reason;
-    if (firstErrorText().empty()) firstErrorText() = file + ": " + reason;
+    if (firstErrorText().empty()) {
+        firstErrorText() = file + ": " + reason;
+        firstReason() = reason;
+    }
     if (logPath().empty()) return;
     // Appended to in place (a log keeps what it had); a link planted at the
     // name is not followed.

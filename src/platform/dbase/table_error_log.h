@@ -22,6 +22,8 @@ void logError(const std::string& operation, const std::string& file, const std::
 // logging off too): the cause rather than what failed after it, so a caller
 // that must tell the user why a table operation failed can.
 const std::string& firstError();
+// The reason alone of that first error.
+const std::string& firstErrorReason();
 void forgetErrors();
 
 }  // namespace dbase

@@ -1,13 +1,16 @@
 // Temporary-and-rename writes: see safe_write.h for the promises.
 #include "platform/dos/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace safe_write {
 
@@ -25,15 +28,26 @@ std::string temporaryPattern(const std::string& target) {
            fileNameOf(target) + ".XXXXXX";
 }
 
-// An existing target that an open for writing would refuse: a folder, or a
-// regular file without write permission. A symbolic link is not looked through:
-// it is replaced, not written.
-int refusalOf(const std::string& target) {
+// Why an existing target may not be written: a folder, a regular file without
+// write permission, or a file that is no output (a socket, a block device).
+// Empty when it may. A symbolic link is not looked through: it is replaced, not
+// written.
+std::string refusalOf(const std::string& target) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) return 0;
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    if (S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0) return errno;
-    return 0;
+    if (::lstat(target.c_str(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (S_ISSOCK(st.st_mode)) return "is a socket, not a file to write";
+    if (S_ISBLK(st.st_mode)) return "is a block device, not a file to write";
+    return {};
+}
+
+// A character device or a FIFO is written where it is, also through a link
+// (/dev/stdout): a file put in its place would take the device's name, and a
+// reader of the FIFO would never see it.
+bool writtenInPlace(const std::string& target) {
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }
 
 // The permissions (and owner) the new file gets: the old regular file's, else
@@ -125,6 +139,38 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+namespace {
+
+constexpr size_t kRandomPart = 6;  // mkstemp's XXXXXX
+
+// The target a temporary's name stands for ("." NAME "." XXXXXX, and ".old"
+// after it while a replaced target is kept); empty when it is no temporary.
+std::string_view targetOfTemporary(std::string_view name) {
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".old") name.remove_suffix(4);
+    if (name.size() < kRandomPart + 3 || name[0] != '.' || name[name.size() - kRandomPart - 1] != '.') return {};
+    for (char c : name.substr(name.size() - kRandomPart))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+    return name.substr(1, name.size() - kRandomPart - 2);
+}
+
+}  // namespace
+
+void removeLeftTemporaries(const std::string& folder, bool (*ownTarget)(std::string_view name), int quietSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view target = targetOfTemporary(entry->d_name);
+        if (target.empty() || !ownTarget(target)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::getuid() || now - st.st_mtime < quietSeconds)
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 ReplacementFile::~ReplacementFile() { discard(); }
 
 bool ReplacementFile::fail(WriteFailure* failure, int error) {
@@ -139,11 +185,31 @@ bool ReplacementFile::open(const std::string& target, WriteFailure* failure, Sta
     discard();
     target_ = target;
     firstError_ = 0;
-    committed_ = false;
+    committed_ = inPlace_ = false;
     flushed_ = handedOut_ = false;
     if (failure) failure->stage = WriteFailure::Stage::Open;
     if (target.empty()) return fail(failure, ENOENT);
-    if (int refusal = refusalOf(target)) return fail(failure, refusal);
+    if (std::string refusal = refusalOf(target); !refusal.empty()) {
+        if (failure) {
+            failure->file = target_;
+            failure->reason = refusal;
+        }
+        return false;
+    }
+    if (writtenInPlace(target)) {
+        fd_ = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) return fail(failure, errno);
+        // What was opened, not what was looked at: a file put there meanwhile
+        // is replaced as any other.
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+            inPlace_ = true;
+            if (failure) failure->stage = WriteFailure::Stage::Write;
+            return true;
+        }
+        ::close(fd_);
+        fd_ = -1;
+    }
     std::string pattern = temporaryPattern(target);
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return fail(failure, errno);
@@ -170,6 +236,7 @@ bool ReplacementFile::write(std::string_view bytes) {
 bool ReplacementFile::complete(WriteFailure* failure) {
     if (failure) failure->stage = WriteFailure::Stage::Write;
     if (fd_ < 0) return fail(failure, EBADF);
+    if (inPlace_) return firstError_ ? fail(failure, firstError_) : true;  // nothing to flush to a disk
     if (flushed_ && !handedOut_ && !firstError_) return true;  // a second flush would write nothing
     if (!firstError_ && ::fsync(fd_) != 0) firstError_ = errno;
     if (firstError_) return fail(failure, firstError_);
@@ -179,6 +246,10 @@ bool ReplacementFile::complete(WriteFailure* failure) {
 
 bool ReplacementFile::commit(WriteFailure* failure) {
     if (!complete(failure)) return false;
+    if (inPlace_) {
+        committed_ = true;
+        return true;
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(failure, errno);
     committed_ = true;
     syncFolder(target_);
@@ -214,7 +285,7 @@ bool commitTogether(const std::vector<ReplacementFile*>& files, WriteFailure* fa
     for (ReplacementFile* file : files) {
         struct stat st {};
         existed.push_back(::lstat(file->target().c_str(), &st) == 0);
-        kept.push_back(keepOldTarget(file->target()));
+        kept.push_back(file->inPlace() ? std::string() : keepOldTarget(file->target()));
     }
     bool renamed = true;
     size_t done = 0;

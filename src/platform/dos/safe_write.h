@@ -10,10 +10,15 @@
 //     holds either its old contents or the whole new contents, even after a
 //     crash or on a full disk;
 //   - a target that is a symbolic link is replaced by the new file, never
-//     followed; an existing regular target keeps its permissions (and its owner
-//     where the process may set it);
+//     followed (unless it leads to a device or a FIFO, below); an existing
+//     regular target keeps its permissions (and its owner where the process
+//     may set it);
 //   - an existing target that may not be written (read-only, a folder) is
-//     refused, as an open for writing would be.
+//     refused, as an open for writing would be, and so is one that is no
+//     output file (a socket, a block device);
+//   - a target that is a character device or a FIFO, or a link to one
+//     (/dev/null, /dev/stdout, a pipe), is written directly, in place: there is
+//     no temporary and nothing is renamed.
 //
 // A whole file at once:
 //     safe_write::WriteFailure failure;
@@ -75,6 +80,8 @@ public:
     int releaseDescriptor();
 
     const std::string& target() const { return target_; }
+    // Whether the target is written directly (a device or a FIFO).
+    bool inPlace() const { return inPlace_; }
     const std::string& temporary() const { return temporary_; }
 
 private:
@@ -86,6 +93,7 @@ private:
     int fd_ = -1;
     int firstError_ = 0;
     bool committed_ = false;
+    bool inPlace_ = false;    // writing the target itself
     bool flushed_ = false;    // on the disk as it stands: no write since the last flush
     bool handedOut_ = false;  // the descriptor was given out
 };
@@ -101,5 +109,11 @@ bool commitTogether(const std::vector<ReplacementFile*>& files, WriteFailure* fa
 
 // The folder part of a path ("." for a bare name), where its temporary goes.
 std::string folderOf(const std::string& path);
+
+// Removes the temporaries a killed run left in `folder`: this user's regular
+// files named as the temporaries of targets `ownTarget` accepts (a hidden copy
+// of the target's name with a random suffix), untouched for `quietSeconds` so
+// that a run still writing one keeps it. Nothing is said about them.
+void removeLeftTemporaries(const std::string& folder, bool (*ownTarget)(std::string_view name), int quietSeconds);
 
 }  // namespace safe_write

@@ -62,6 +62,18 @@ TEST_F(ChrFiles, WrittenFaceReadsBackTheSame) {
     EXPECT_EQ(read, face);
 }
 
+// The name is free bytes in the file, 0x1A (the end of the file's text) too.
+TEST_F(ChrFiles, NameHoldingTheTextEndReadsBack) {
+    for (const char* name : {"\x1A\x1A\x1A\x1A", "AB\x1A" "C", "ABC\x1A"}) {
+        StrokeFace face = smallFace();
+        face.name = std::string(name, 4);
+        StrokeFace read;
+        std::string why;
+        ASSERT_TRUE(readChrFont(writeChrFont(face), &read, &why)) << why;
+        EXPECT_EQ(read, face);
+    }
+}
+
 // A built-in face written to a file (its points on whole units) and read back
 // draws exactly as the built-in face does with those points.
 TEST_F(ChrFiles, LoadedBuiltInFaceDrawsTheSame) {

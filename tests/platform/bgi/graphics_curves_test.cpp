@@ -192,6 +192,36 @@ TEST_F(Curves, CurvesAreClippedToTheViewport) {
     EXPECT_EQ(countColourOnPage(2) + countColourOnPage(15), 100 * 100);
 }
 
+// Curves are traced only where they can reach the clip box: what lands inside a
+// clipping viewport is what the whole curve, drawn without clipping, puts there.
+TEST_F(Curves, ClippedCurvesDrawWhatTheWholeCurveDrawsInTheViewport) {
+    const struct {
+        const char* shape;
+        int x, y, radius, start, end, thickness;
+    } kCases[] = {
+        {"circle crossing the box", 50, 40, 90, 0, 360, NORM_WIDTH},
+        {"thick circle crossing the box", 120, 60, 70, 0, 360, THICK_WIDTH},
+        {"huge circle crossing the box", -1100, 80, 1200, 0, 360, THICK_WIDTH},
+        {"huge circle round the box", 100, 75, 1295, 0, 360, NORM_WIDTH},
+        {"circle just round the box", 100, 75, 128, 0, 360, THICK_WIDTH},
+        {"arc crossing the box", 30, 150, 120, 10, 80, THICK_WIDTH},
+        {"huge arc", 100, 1100, 1100, 60, 120, NORM_WIDTH},
+        {"pie slice", 250, 100, 160, 120, 250, NORM_WIDTH},
+    };
+    const auto draw = [](const auto& c, int clip) {
+        cleardevice();
+        setviewport(100, 50, 300, 200, clip);
+        setlinestyle(SOLID_LINE, 0, c.thickness);
+        setfillstyle(SOLID_FILL, 2);
+        if (c.start == 0 && c.end == 360) circle(c.x, c.y, c.radius);
+        else if (c.radius == 160) pieslice(c.x, c.y, c.start, c.end, c.radius);
+        else arc(c.x, c.y, c.start, c.end, c.radius);
+        setviewport(0, 0, 639, 349, 1);
+        return graphics_test::pixelArt(100, 50, 300, 200);
+    };
+    for (const auto& c : kCases) EXPECT_EQ(draw(c, 1), draw(c, 0)) << c.shape;
+}
+
 TEST_F(Curves, ArgumentsBeyondSixteenBitsDrawNothing) {
     setfillstyle(SOLID_FILL, 2);
     circle(INT_MAX, 0, 10);

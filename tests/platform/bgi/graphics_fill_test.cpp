@@ -183,12 +183,43 @@ TEST_F(Fills, FloodfillOfAWholeScreenMazeCompletes) {
     setcolor(4);
     for (int x = 2; x < 639; x += 2) line(x, (x / 2) % 2 ? 1 : 0, x, (x / 2) % 2 ? 349 : 348);
     setfillstyle(INTERLEAVE_FILL, 3);
-    floodfill(639, 349, 4);
+    floodfill(0, 349, 4);
     EXPECT_EQ(countColourOnPage(4), 319 * 349);
     // Nothing outside the walls stayed unfilled: every pixel is wall, colour or background.
     EXPECT_EQ(countColourOnPage(3) + countColourOnPage(4) + countColourOnPage(0), ega::kPageBytes);
-    EXPECT_EQ(getpixel(639, 349), 3u);  // INTERLEAVE row 349 & 7 = 5 is 0x33: bit for x&7=7 is set
-    EXPECT_GT(countColour(0, 0, 1, 349, 3), 100);  // reached the far end of the maze
+    EXPECT_EQ(getpixel(3, 349), 3u);  // INTERLEAVE row 349 & 7 = 5 is 0x33: bit for x&7=3 is set
+    EXPECT_GT(countColour(637, 0, 637, 349, 3), 100);  // reached the far end of the maze
+    // The last column is a corridor one pixel wide: only its opening, reached
+    // along row 0, is filled.
+    EXPECT_EQ(countColour(639, 1, 639, 349, 3), 0);
+}
+
+TEST_F(Fills, FloodfillPassesNoOnePixelOpeningInTheFirstOrLastColumn) {
+    // Three bands split by lines with a one-pixel opening: at x = 0, in the
+    // middle, at x = 639. The fill from the top band passes only the middle one.
+    setcolor(15);
+    line(1, 100, 639, 100);
+    line(0, 200, 319, 200);
+    line(321, 200, 639, 200);
+    line(0, 300, 638, 300);
+    setfillstyle(SOLID_FILL, 2);
+    floodfill(320, 50, 15);
+    EXPECT_EQ(getpixel(320, 50), 2u);
+    EXPECT_EQ(getpixel(0, 100), 0u);    // the opening at the first column is not filled
+    EXPECT_EQ(getpixel(320, 150), 0u);  // nor the band behind it
+    floodfill(320, 150, 15);
+    EXPECT_EQ(getpixel(320, 200), 2u);  // a middle opening is passed
+    EXPECT_EQ(getpixel(320, 250), 2u);
+    EXPECT_EQ(getpixel(639, 300), 0u);  // the opening at the last column is not
+    EXPECT_EQ(getpixel(320, 320), 0u);
+    // Inside a viewport its own first and last columns count.
+    setviewport(100, 310, 199, 349, 1);
+    setcolor(15);
+    line(1, 20, 99, 20);
+    floodfill(50, 10, 15);
+    EXPECT_EQ(getpixel(50, 5), 2u);  // viewport coordinates
+    EXPECT_EQ(getpixel(0, 20), 0u);
+    EXPECT_EQ(getpixel(50, 30), 0u);
 }
 
 TEST_F(Fills, FloodfillWithTheBorderColourAsFillColourCompletes) {
@@ -201,14 +232,21 @@ TEST_F(Fills, FloodfillWithTheBorderColourAsFillColourCompletes) {
 }
 
 // The pixels a 4-connected fill from (x, y) must reach, found one pixel at a time.
+// A pixel of the first or last column that is open alone in its row (a one-pixel
+// opening) is never entered, though it may be the seed.
 std::vector<bool> regionOf(int x, int y, int border) {
     const uint8_t* page = ega::constPagePixels(ega::activePage());
     std::vector<bool> inside(ega::kPageBytes, false);
-    std::vector<int> todo{y * 640 + x};
+    const int seed = y * 640 + x;
+    auto edgeOpening = [&](int i) {
+        const int px = i % 640;
+        return (px == 0 && page[i + 1] == border) || (px == 639 && page[i - 1] == border);
+    };
+    std::vector<int> todo{seed};
     while (!todo.empty()) {
         const int i = todo.back();
         todo.pop_back();
-        if (inside[i] || page[i] == border) continue;
+        if (inside[i] || page[i] == border || (i != seed && edgeOpening(i))) continue;
         inside[i] = true;
         const int px = i % 640, py = i / 640;
         if (px > 0) todo.push_back(i - 1);

@@ -173,8 +173,9 @@ TEST_F(Lines, RectangleDrawsTheInclusiveBoxWithTheLineStyle) {
     cleardevice();
     setlinestyle(USERBIT_LINE, 0x5, NORM_WIDTH);  // pixels 0 and 2 of each edge
     rectangle(0, 0, 4, 4);
-    // top from the left, right edge downwards, bottom from the right, left edge upwards
-    EXPECT_EQ(pixelArt(0, 0, 4, 4), "F.F.F\n.....\nF...F\n.....\nF.F.F\n");
+    // top from the left, right edge downwards, bottom from the right; the left
+    // edge, given upwards, is drawn from its upper end like every line
+    EXPECT_EQ(pixelArt(0, 0, 4, 4), "F.F.F\n.....\nF...F\n.....\n..F.F\n");
 }
 
 TEST_F(Lines, DrawpolyJoinsThePointsWithoutClosing) {

@@ -247,6 +247,35 @@ TEST_F(DbaseTest, OpenRefusesWhatIsNotATable) {
     EXPECT_NE(log.find("MISSING.DBF"), std::string::npos) << log;
 }
 
+// A damaged header is refused with its reason before any of it is taken in:
+// the refused table holds records by its count, and nothing of them may be
+// written back when it is let go.
+TEST_F(DbaseTest, DamagedHeaderIsRefusedWithItsReason) {
+    for (const char* name : {"a", "b", "c"}) append(name);
+    const std::string good = dbf();
+    const struct {
+        const char* damage;
+        size_t at;
+        std::string bytes;
+        const char* reason;
+    } kCases[] = {
+        {"header length zero", 8, std::string(2, '\0'), "the header length 0 is too short"},
+        {"header length 64", 8, std::string("\x40\x00", 2), "the header length 64 is too short"},
+        {"record length one", 10, std::string("\x01\x00", 2), "the record length 1 is too short"},
+        {"a field one wider", 32 + 16, "\x04", "the field widths add up to 15 bytes, not the record length 14"},
+        {"no field", 32, "\x0D", "the header describes no field"},
+        {"header past the end", 8, std::string("\xff\xff", 2), "cannot read the field descriptors"},
+    };
+    for (const auto& c : kCases) {
+        std::string damaged = good;
+        damaged.replace(c.at, c.bytes.size(), c.bytes);
+        folder.write("DAMAGED.DBF", damaged);
+        EXPECT_EQ(dbase::openTable(folder.file("DAMAGED.DBF")), -1) << c.damage;
+        EXPECT_EQ(dbase::lastErrorReason().substr(0, std::string(c.reason).size()), c.reason) << c.damage;
+        EXPECT_EQ(testing_support::readBytes(folder.file("DAMAGED.DBF")), damaged) << c.damage;
+    }
+}
+
 // A copy cut short holds fewer whole records than its header says.
 TEST_F(DbaseTest, ShortFileCountsOnlyItsWholeRecords) {
     for (const char* name : {"a", "b", "c"}) append(name);
