@@ -10,6 +10,7 @@
 #include "lister/lister_state.h"
 #include "lister/table_changes.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "scene/scene_table.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
@@ -90,15 +91,15 @@ private:
 
         bgi::setcolor(bgi::WHITE);
         for (const bgi::Rect& box : {kUpBox, kDownBox}) toolkit::fillSolid(box.x0, box.y0, box.x1, box.y1, bgi::BLUE);
-        bgi::fillsettingstype fill;
-        bgi::getfillsettings(&fill);
-        bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
-        // Each arrow points the way its box scrolls.
-        const int down[] = {511, 195, 517, 195, 514, 201};
-        const int up[] = {511, 51, 517, 51, 514, 45};
-        bgi::fillpoly(3, down);
-        bgi::fillpoly(3, up);
-        bgi::setfillstyle(fill.pattern, fill.color);
+        {
+            const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+            bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
+            // Each arrow points the way its box scrolls.
+            const int down[] = {511, 195, 517, 195, 514, 201};
+            const int up[] = {511, 51, 517, 51, 514, 45};
+            bgi::fillpoly(3, down);
+            bgi::fillpoly(3, up);
+        }
         close_ = toolkit::cellButton(29, 34, 42, 36, bgi::BLACK, "Close");
         if (offerInsert_) insert_ = toolkit::cellButton(29, 21, 30, 23, bgi::BLACK, "Insert");
     }
@@ -110,11 +111,11 @@ private:
     }
 
     void drawMovingParts() {
-        bgi::fillsettingstype fill;
-        bgi::getfillsettings(&fill);
-        bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
-        bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
-        bgi::setfillstyle(fill.pattern, fill.color);
+        {
+            const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+            bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
+            bgi::bar(kBarLeft, kTrackTop, kBarRight, kTrackBottom);
+        }
         const int thumb = thumbTop();
         toolkit::fillSolid(kBarLeft, thumb, kBarRight, thumb + kThumbHeight, bgi::BLUE);
 

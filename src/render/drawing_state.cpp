@@ -9,47 +9,25 @@ namespace render {
 ButtonStyle currentButtonStyle;
 
 namespace {
-GraphicsState slot;
+// Made on first use from the settings in force, and never destroyed: its
+// settings are put back only when asked, not when the program ends.
+GraphicsState& slot() {
+    static GraphicsState& state = *new GraphicsState{};
+    return state;
 }
+}  // namespace
 
 void saveGraphicsState() {
-    bgi::textsettingstype text;
-    bgi::gettextsettings(&text);
-    slot.font = text.font;
-    slot.direction = text.direction;
-    slot.charSize = text.charsize;
-    slot.horizontal = text.horiz;
-    slot.vertical = text.vert;
-
-    bgi::fillsettingstype fill;
-    bgi::getfillsettings(&fill);
-    slot.fillPattern = fill.pattern;
-    slot.fillColour = fill.color;
-    bgi::getfillpattern(slot.userFillPattern);
-
-    bgi::linesettingstype line;
-    bgi::getlinesettings(&line);
-    slot.lineStyle = line.linestyle;
-    slot.linePattern = line.upattern;
-    slot.lineThickness = line.thickness;
-
-    slot.colour = bgi::getcolor();
-    slot.buttonStyle = currentButtonStyle;
+    slot().settings.retake();
+    slot().buttonStyle = currentButtonStyle;
 }
 
 void restoreGraphicsState() {
-    bgi::settextstyle(slot.font, slot.direction, slot.charSize);
-    bgi::settextjustify(slot.horizontal, slot.vertical);
-    bgi::setcolor(slot.colour);
-    bgi::setlinestyle(slot.lineStyle, slot.linePattern, slot.lineThickness);
-    if (slot.fillPattern == bgi::USER_FILL)
-        bgi::setfillpattern(slot.userFillPattern, slot.fillColour);
-    else
-        bgi::setfillstyle(slot.fillPattern, slot.fillColour);
-    currentButtonStyle = slot.buttonStyle;
+    slot().settings.putBack();
+    currentButtonStyle = slot().buttonStyle;
 }
 
-const GraphicsState& savedGraphicsState() { return slot; }
+const GraphicsState& savedGraphicsState() { return slot(); }
 
 void resetRipDefaults() {
     bgi::graphdefaults();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/bgi/saved_settings.h"
 #include "render/button_style.h"
 
 namespace render {
@@ -12,15 +13,10 @@ namespace render {
 // designer change it.
 extern ButtonStyle currentButtonStyle;
 
-// One saved set of drawing settings (a single slot).
+// One saved set of drawing settings (a single slot): the BGI settings and the
+// button style.
 struct GraphicsState {
-    int font = 0, direction = 0, charSize = 1, horizontal = 0, vertical = 2;
-    int fillPattern = 1, fillColour = 15;
-    char userFillPattern[8] = {};
-    int lineStyle = 0;
-    unsigned linePattern = 0xFFFF;
-    int lineThickness = 1;
-    int colour = 15;
+    bgi::SavedSettings settings;
     ButtonStyle buttonStyle;
 };
 

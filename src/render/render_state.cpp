@@ -30,20 +30,20 @@ bool fitsClipboard(int left, int top, int right, int bottom) {
     return bytes < 0xFFFF && bytes <= kClipboardImageBytes;
 }
 
-std::optional<CaptureArea> captureArea(int left, int top, int right, int bottom) {
+std::optional<bgi::Rect> captureArea(int left, int top, int right, int bottom) {
     if (right < left || bottom < top) return std::nullopt;
-    CaptureArea area{std::max(left, 0), std::max(top, 0), std::min(right, ega::kWidth - 1),
-                     std::min(bottom, ega::kHeight - 1)};
-    if (area.right < area.left || area.bottom < area.top) return std::nullopt;
+    const bgi::Rect area{std::max(left, 0), std::max(top, 0), std::min(right, ega::kWidth - 1),
+                         std::min(bottom, ega::kHeight - 1)};
+    if (area.x1 < area.x0 || area.y1 < area.y0) return std::nullopt;
     return area;
 }
 
 bool captureToClipboard(int left, int top, int right, int bottom) {
-    const std::optional<CaptureArea> area = captureArea(left, top, right, bottom);
+    const std::optional<bgi::Rect> area = captureArea(left, top, right, bottom);
     if (!area) return false;
-    bgi::getimage(area->left, area->top, area->right, area->bottom, clipboard);
-    if (fitsClipboard(area->left, area->top, area->right, area->bottom))
-        clipboardHeld = bgi::imagesize(area->left, area->top, area->right, area->bottom);
+    bgi::getimage(area->x0, area->y0, area->x1, area->y1, clipboard);
+    if (fitsClipboard(area->x0, area->y0, area->x1, area->y1))
+        clipboardHeld = bgi::imagesize(area->x0, area->y0, area->x1, area->y1);
     return true;
 }
 

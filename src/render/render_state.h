@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/bgi/rect.h"
+
 namespace render {
 
 struct TextWindow {
@@ -72,10 +74,7 @@ bool fitsClipboard(int left, int top, int right, int bottom);
 
 // The part of a rectangle that a capture takes: cut to the screen; none when the
 // corners are the wrong way round or the rectangle lies wholly off the screen.
-struct CaptureArea {
-    int left, top, right, bottom;
-};
-std::optional<CaptureArea> captureArea(int left, int top, int right, int bottom);
+std::optional<bgi::Rect> captureArea(int left, int top, int right, int bottom);
 
 // getimage of the rectangle into the clipboard, the rectangle cut to the screen
 // first (what lies off the screen holds no picture). A rectangle with its corners

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "platform/dos/settings.h"
 #include "render/ansi_sequences.h"
 #include "render/render_state.h"
@@ -178,11 +179,9 @@ private:
             bgi::outtextxy(x, y, glyph);
             return;
         }
-        bgi::textsettingstype saved;
-        bgi::gettextsettings(&saved);
+        const bgi::SavedSettings saved(bgi::SavedSettings::kText);
         bgi::settextjustify(bgi::CENTER_TEXT, bgi::CENTER_TEXT);
         bgi::outtextxy(x, y, glyph);
-        bgi::settextjustify(saved.horiz, saved.vert);
     }
 
     // An escape sequence acts (colours, cursor moves, erasing) and is dropped
@@ -316,20 +315,20 @@ private:
         const int h = lineHeight_;
         if (box.outputRow <= box.bottom - 2 * h) return;
         const int left = box.left + 1, right = box.right - 1;
-        const std::vector<std::optional<CaptureArea>> strips = scrollStrips(box, h);
+        const std::vector<std::optional<bgi::Rect>> strips = scrollStrips(box, h);
         bool direct = true;
         std::size_t last = strips.size();
         for (std::size_t i = 0; i < strips.size(); ++i) {
             if (!strips[i]) continue;
             last = i;
-            const CaptureArea& a = *strips[i];
-            if (bgi::imagesize(a.left, a.top, a.right, a.bottom) == 0xFFFF) direct = false;
+            const bgi::Rect& a = *strips[i];
+            if (bgi::imagesize(a.x0, a.y0, a.x1, a.y1) == 0xFFFF) direct = false;
         }
         int top = box.top + h + 1;
         for (std::size_t i = 0; i < strips.size(); ++i, top += h) {
-            const std::optional<CaptureArea>& a = strips[i];
+            const std::optional<bgi::Rect>& a = strips[i];
             if (direct && i != last) {
-                if (a) bgi::moveimage(a->left, a->top, a->right, a->bottom, left, top - h);
+                if (a) bgi::moveimage(a->x0, a->y0, a->x1, a->y1, left, top - h);
             } else if (captureToClipboard(left, top, right, std::min(top + h, box.bottom - 1))) {
                 bgi::putimage(left, top - h, clipboardImage(), bgi::COPY_PUT, kClipboardImageBytes);
             }
@@ -339,8 +338,8 @@ private:
 
     // The strips of one scroll, each h + 1 rows from the second line down, as
     // much of each as a capture takes.
-    static std::vector<std::optional<CaptureArea>> scrollStrips(const TextWindow& box, int h) {
-        std::vector<std::optional<CaptureArea>> strips;
+    static std::vector<std::optional<bgi::Rect>> scrollStrips(const TextWindow& box, int h) {
+        std::vector<std::optional<bgi::Rect>> strips;
         for (int top = box.top + h + 1; top < box.bottom - 1; top += h)
             strips.push_back(captureArea(box.left + 1, top, box.right - 1, std::min(top + h, box.bottom - 1)));
         return strips;

@@ -1,6 +1,7 @@
 #include "render/text_window.h"
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "render/record_fields.h"
 #include "render/render_state.h"
 #include "render/scene_viewport.h"
@@ -46,17 +47,15 @@ void applyTextWindow(int16_t frameColour) {
     window.right = box.right;
     window.bottom = box.bottom;
 
-    bgi::linesettingstype saved;
-    bgi::getlinesettings(&saved);
     // The frame is an authoring aid: a caller's view neither draws nor erases it.
     if (frameColour >= 0 && renderState().authoringMarks) {
         const OnWholeScreen screen;
+        const bgi::SavedSettings saved(bgi::SavedSettings::kLine);
         bgi::setcolor(frameColour);
         bgi::setlinestyle(bgi::CENTER_LINE, 0, 1);
         bgi::rectangle(window.left, window.top, window.right, window.bottom);
     }
     bgi::setcolor(renderState().drawColour);
-    bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
 }
 
 void executeTextWindow(const scene::CommandRecord& record) {

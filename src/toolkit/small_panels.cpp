@@ -1,6 +1,7 @@
 #include "toolkit/small_panels.h"
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "toolkit/screen_objects.h"
 
 namespace toolkit {
@@ -17,17 +18,9 @@ void fillFace(int x1, int y1, int x2, int y2, int colour) {
 }  // namespace
 
 void fillSolid(int x0, int y0, int x1, int y1, int colour) {
-    bgi::fillsettingstype fill;
-    bgi::getfillsettings(&fill);
-    char pattern[8];
-    bgi::getfillpattern(pattern);
+    const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
     bgi::setfillstyle(bgi::SOLID_FILL, colour);
     bgi::bar(x0, y0, x1, y1);
-    if (fill.pattern == bgi::USER_FILL) {
-        bgi::setfillpattern(pattern, fill.color);
-    } else {
-        bgi::setfillstyle(fill.pattern, fill.color);
-    }
 }
 
 bgi::Rect choiceButton(int row, int col, int labelColour, int width, const std::string& label,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "platform/host/keyboard.h"
 #include "render/button.h"
 #include "render/drawing_state.h"
@@ -77,11 +78,13 @@ IconPlacement placeIconOutline(Point& first, Point& last, std::string& iconName)
     toolkit::mouse().waitRelease();
     // The drawing colour is put back for the button, which draws a missing icon's
     // box in it as the redraw does.
-    const int drawingColour = bgi::getcolor();
-    bgi::setcolor(kIconOutlineColour);
-    const int button = dragOutline(first, icon.width, icon.height,
-                                   [](Point corner) { toolkit::updateReadout(corner.x, corner.y); });
-    bgi::setcolor(drawingColour);
+    int button = 0;
+    {
+        const bgi::SavedSettings saved(bgi::SavedSettings::kColour);
+        bgi::setcolor(kIconOutlineColour);
+        button = dragOutline(first, icon.width, icon.height,
+                             [](Point corner) { toolkit::updateReadout(corner.x, corner.y); });
+    }
     if (button != toolkit::kLeftButton) return IconPlacement::Cancelled;
     last = {first.x + icon.width, first.y + icon.height};
     iconName = name;

@@ -19,10 +19,10 @@ namespace {
 enum class ColourTarget { Drawing = 1, Fill, Border };
 
 // The drawing settings as they stood when the dialog opened (the saved slot).
-const render::GraphicsState& settingsOnEntry() { return render::savedGraphicsState(); }
+const bgi::SavedSettings& settingsOnEntry() { return render::savedGraphicsState().settings; }
 
-int currentDrawingColour() { return settingsOnEntry().colour; }
-int currentFillColour() { return settingsOnEntry().fillColour; }
+int currentDrawingColour() { return settingsOnEntry().colour(); }
+int currentFillColour() { return settingsOnEntry().fillColour(); }
 int currentBorderColour() { return borderColour; }
 
 void applyDrawingColour(int colour) {
@@ -34,12 +34,12 @@ void applyDrawingColour(int colour) {
 
 void applyFillColour(int colour) {
     // The user-defined pattern stays in force, recoloured.
-    const render::GraphicsState& s = settingsOnEntry();
-    if (s.fillPattern == bgi::USER_FILL)
-        bgi::setfillpattern(s.userFillPattern, colour);
+    const bgi::SavedSettings& s = settingsOnEntry();
+    if (s.fillPattern() == bgi::USER_FILL)
+        bgi::setfillpattern(s.userFillPattern(), colour);
     else
-        bgi::setfillstyle(s.fillPattern, colour);
-    appendCommand(scene::CommandKind::FillStyle, {s.fillPattern, colour});
+        bgi::setfillstyle(s.fillPattern(), colour);
+    appendCommand(scene::CommandKind::FillStyle, {s.fillPattern(), colour});
 }
 
 void applyBorderColour(int colour) { borderColour = static_cast<int16_t>(colour); }

@@ -52,9 +52,9 @@ std::array<bgi::Rect, kPatternCount> drawPatternDialog(int pattern, int colour) 
 void fillPatternDialog() {
     render::saveGraphicsState();
     const render::GraphicsState& entry = render::savedGraphicsState();
-    const int colour = entry.fillColour;
+    const int colour = entry.settings.fillColour();
     toolkit::screen().saveScreen();
-    const int chosen = waitForChoice(drawPatternDialog(entry.fillPattern, colour));
+    const int chosen = waitForChoice(drawPatternDialog(entry.settings.fillPattern(), colour));
     render::restoreGraphicsState();
     if (chosen >= 0) {
         bgi::setfillstyle(chosen, colour);

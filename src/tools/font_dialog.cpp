@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
 #include "toolkit/screen_objects.h"
@@ -68,15 +69,13 @@ void drawSample(const render::FontStyle& style) {
 
     bgi::viewporttype view;
     bgi::getviewsettings(&view);
-    bgi::textsettingstype text;
-    bgi::gettextsettings(&text);
+    const bgi::SavedSettings saved(bgi::SavedSettings::kText);
     bgi::setviewport(380, 124, 624, 280, 1);
     bgi::settextstyle(style.font, style.direction, style.size);
     bgi::line(15, 8, 25, 8);
     bgi::line(20, 3, 20, 13);
     bgi::outtextxy(20, 8, "Test");
     bgi::setviewport(view.left, view.top, view.right, view.bottom, view.clip);
-    bgi::settextstyle(text.font, text.direction, text.charsize);
 }
 
 bgi::Rect commandButton(int firstCol, int lastCol, int labelCol, const char* label) {

@@ -9,8 +9,7 @@
 #include "render/drawing_state.h"
 #include "render/render_state.h"
 #include "render/scene_viewport.h"
-#include "scene/meganum.h"
-#include "scene/store_command.h"
+#include "scene/command_record.h"
 #include "tools/append_command.h"
 #include "toolkit/image_buffer.h"
 #include "toolkit/pointer_waits.h"
@@ -101,17 +100,14 @@ bool applyCursorKey(int key, std::string& text, size_t& cursor) {
     }
 }
 
-// (x, y) is the line's place in the scene, relative to the scene's viewport.
-void storeLine(TextPlacement placement, int x, int y) {
-    scene::CommandRecord& record = scene::current();
-    const scene::CommandKind kind =
-        placement == TextPlacement::AtPoint ? scene::CommandKind::TextXY : scene::CommandKind::Text;
-    record.fcode = std::string(scene::kindRow(kind).code);
-    if (placement == TextPlacement::AtPoint) {
-        record.parm[1] = scene::encodeMega2(static_cast<int16_t>(x));
-        record.parm[2] = scene::encodeMega2(static_cast<int16_t>(y));
-    }
-    storeNewCommand(kind);
+// Stores the typed line and draws it with the redraw's executor, which also
+// moves the text position to the line's end. (x, y) is the line's place in the
+// scene, relative to the scene's viewport.
+void storeAndDrawLine(TextPlacement placement, int x, int y) {
+    if (placement == TextPlacement::AtPoint)
+        appendAndDraw(scene::CommandKind::TextXY, {x, y});
+    else
+        appendAndDraw(scene::CommandKind::Text, {});
 }
 
 // Types one line into the record's text. True when Enter stored it, false when
@@ -146,14 +142,9 @@ bool typeLine(TextPlacement placement, int x, int y, const TextLayout& layout) {
         strip.putBack();
         bgi::outtextxy(x, y, text.c_str());
     }
-    const Point at = scenePoint({x, y});
-    storeLine(placement, at.x, at.y);
     strip.putBack();
-    {
-        const render::InSceneViewport inScene;
-        bgi::outtextxy(at.x, at.y, text.c_str());
-    }
-    render::renderState().textPos = {static_cast<int16_t>(at.x + textLength(text)), static_cast<int16_t>(at.y)};
+    const Point at = scenePoint({x, y});
+    storeAndDrawLine(placement, at.x, at.y);
     return true;
 }
 

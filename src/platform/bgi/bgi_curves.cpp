@@ -137,8 +137,8 @@ struct Reach {
 Reach reachOf(bool thick) {
     const detail::ClipBox box = detail::clipBox();
     const int64_t grow = thick ? 1 : 0;
-    return Reach{int64_t{box.left} - box.originX - grow, int64_t{box.top} - box.originY - grow,
-                 int64_t{box.right} - box.originX + grow, int64_t{box.bottom} - box.originY + grow};
+    return Reach{int64_t{box.x0} - box.originX - grow, int64_t{box.y0} - box.originY - grow,
+                 int64_t{box.x1} - box.originX + grow, int64_t{box.y1} - box.originY + grow};
 }
 
 // Whether no outline point of the ellipse can be in reach: its bounding box

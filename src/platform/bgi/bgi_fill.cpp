@@ -63,8 +63,8 @@ void fillSpanAbsolute(int y, int x0, int x1) {
 void fillSpan(int y, int x0, int x1) {
     const ClipBox box = clipBox();
     const int ay = y + box.originY;
-    if (ay < box.top || ay > box.bottom) return;
-    const int ax0 = std::max(x0 + box.originX, box.left), ax1 = std::min(x1 + box.originX, box.right);
+    if (ay < box.y0 || ay > box.y1) return;
+    const int ax0 = std::max(x0 + box.originX, box.x0), ax1 = std::min(x1 + box.originX, box.x1);
     fillSpanAbsolute(ay, ax0, ax1);
 }
 
@@ -77,8 +77,8 @@ void fillSegments(const std::vector<Segment>& segments) {
         yMax = std::max<int64_t>(yMax, std::max(g.y0, g.y1));
     }
     // Only the rows inside the clip box matter.
-    yMin = std::max<int64_t>(yMin, int64_t{box.top} - box.originY);
-    yMax = std::min<int64_t>(yMax, int64_t{box.bottom} - box.originY);
+    yMin = std::max<int64_t>(yMin, int64_t{box.y0} - box.originY);
+    yMax = std::min<int64_t>(yMax, int64_t{box.y1} - box.originY);
     // A row meets the edges with top <= y < bottom: they are taken in order
     // of their tops and let go below their bottoms.
     struct Edge {
@@ -107,8 +107,8 @@ void fillSegments(const std::vector<Segment>& segments) {
         std::sort(crossings.begin(), crossings.end());
         const int ay = static_cast<int>(y + box.originY);
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int64_t ax0 = std::max<int64_t>(crossings[k] + box.originX, box.left);
-            const int64_t ax1 = std::min<int64_t>(crossings[k + 1] + box.originX, box.right);
+            const int64_t ax0 = std::max<int64_t>(crossings[k] + box.originX, box.x0);
+            const int64_t ax1 = std::min<int64_t>(crossings[k + 1] + box.originX, box.x1);
             if (ax0 <= ax1) fillSpanAbsolute(ay, static_cast<int>(ax0), static_cast<int>(ax1));
         }
     }
@@ -159,10 +159,10 @@ void bar(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     const detail::ClipBox box = detail::clipBox();
-    const int64_t ax0 = std::max<int64_t>(int64_t{left} + box.originX, box.left);
-    const int64_t ax1 = std::min<int64_t>(int64_t{right} + box.originX, box.right);
-    const int64_t ay0 = std::max<int64_t>(int64_t{top} + box.originY, box.top);
-    const int64_t ay1 = std::min<int64_t>(int64_t{bottom} + box.originY, box.bottom);
+    const int64_t ax0 = std::max<int64_t>(int64_t{left} + box.originX, box.x0);
+    const int64_t ax1 = std::min<int64_t>(int64_t{right} + box.originX, box.x1);
+    const int64_t ay0 = std::max<int64_t>(int64_t{top} + box.originY, box.y0);
+    const int64_t ay1 = std::min<int64_t>(int64_t{bottom} + box.originY, box.y1);
     if (ax0 > ax1 || ay0 > ay1) return;
     for (int64_t y = ay0; y <= ay1; ++y)
         detail::fillSpanAbsolute(static_cast<int>(y), static_cast<int>(ax0), static_cast<int>(ax1));
@@ -267,7 +267,7 @@ private:
 void floodfill(int x, int y, int border) {
     const detail::ClipBox box = detail::clipBox();
     const int64_t seedX = int64_t{x} + box.originX, seedY = int64_t{y} + box.originY;
-    if (seedX < box.left || seedX > box.right || seedY < box.top || seedY > box.bottom) return;
+    if (seedX < box.x0 || seedX > box.x1 || seedY < box.y0 || seedY > box.y1) return;
     border &= 15;
     const uint8_t* page = ega::constPagePixels(ega::activePage());
     if (page[seedY * ega::kWidth + seedX] == border) return;
@@ -285,7 +285,7 @@ void floodfill(int x, int y, int border) {
     // A one-pixel opening in the clip area's first or last column is not passed:
     // the library's scan for the next row's runs does not look there.
     auto edgeOpening = [&](int row, int ax) {
-        return ax == box.right || (ax == box.left && !(ax < box.right && area.open(row + ax + 1)));
+        return ax == box.x1 || (ax == box.x0 && !(ax < box.x1 && area.open(row + ax + 1)));
     };
     // Pushes a seed where each run of open pixels of row y, from x0 to x1, starts.
     auto seedRuns = [&](int y, int x0, int x1, Seed found) {
@@ -318,15 +318,15 @@ void floodfill(int x, int y, int border) {
         const int row = seed.y * ega::kWidth;
         if (!area.open(row + seed.x)) continue;
         int left = seed.x, right = seed.x;
-        while (left - 8 >= box.left && area.openWord(row + left - 8) == kHighBits) left -= 8;
-        while (left > box.left && area.open(row + left - 1)) --left;
-        while (right + 8 <= box.right && area.openWord(row + right + 1) == kHighBits) right += 8;
-        while (right < box.right && area.open(row + right + 1)) ++right;
+        while (left - 8 >= box.x0 && area.openWord(row + left - 8) == kHighBits) left -= 8;
+        while (left > box.x0 && area.open(row + left - 1)) --left;
+        while (right + 8 <= box.x1 && area.openWord(row + right + 1) == kHighBits) right += 8;
+        while (right < box.x1 && area.open(row + right + 1)) ++right;
         std::memset(&marks[row + left], fill, right - left + 1);
         detail::fillSpanAbsolute(seed.y, left, right);
         for (int dir : {-1, 1}) {
             const int ny = seed.y + dir;
-            if (ny < box.top || ny > box.bottom) continue;
+            if (ny < box.y0 || ny > box.y1) continue;
             const Seed found{0, ny, dir, left, right};
             if (dir == -seed.dir) {
                 seedRuns(ny, left, std::min(right, seed.parentLeft - 1), found);

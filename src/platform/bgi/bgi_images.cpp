@@ -127,18 +127,16 @@ unsigned imagesize(int left, int top, int right, int bottom) {
 
 namespace {
 
+// The pixels from first to last, counted in 64 bits: the corners may be any ints.
+int64_t extent(int first, int last) { return int64_t{last} - first + 1; }
+
 // The rectangle of an image, corners in either order; none (grError) when the
 // image would not fit in 64 KB, since no buffer sized by imagesize could hold it.
-struct ImageArea {
-    int left, top;
-    int64_t width, height;
-};
-
-std::optional<ImageArea> imageArea(int left, int top, int right, int bottom) {
+std::optional<Rect> imageArea(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    const ImageArea area{left, top, int64_t{right} - left + 1, int64_t{bottom} - top + 1};
-    if (imageBytes(area.width, area.height) < 0x10000) return area;
+    const Rect area{left, top, right, bottom};
+    if (imageBytes(extent(left, right), extent(top, bottom)) < 0x10000) return area;
     setError(grError);
     return std::nullopt;
 }
@@ -148,11 +146,11 @@ std::optional<ImageArea> imageArea(int left, int top, int right, int bottom) {
 // Viewport-relative, not clipped to the viewport; pixels off the screen read as 0.
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
     if (!bitmap) return;
-    const std::optional<ImageArea> area = imageArea(left, top, right, bottom);
+    const std::optional<Rect> area = imageArea(left, top, right, bottom);
     if (!area) return;
-    const int64_t width = area->width, height = area->height;
-    left = area->left;
-    top = area->top;
+    const int64_t width = extent(area->x0, area->x1), height = extent(area->y0, area->y1);
+    left = area->x0;
+    top = area->y0;
     auto* bytes = static_cast<uint8_t*>(bitmap);
     const int64_t rowBytes = planeRowBytes(width);
     writeWord(bytes, static_cast<unsigned>(width - 1));
@@ -187,11 +185,11 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
 }
 
 void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop) {
-    const std::optional<ImageArea> area = imageArea(left, top, right, bottom);
+    const std::optional<Rect> area = imageArea(left, top, right, bottom);
     if (!area) return;
-    const int64_t width = area->width, height = area->height;
-    left = area->left;
-    top = area->top;
+    const int64_t width = extent(area->x0, area->x1), height = extent(area->y0, area->y1);
+    left = area->x0;
+    top = area->y0;
     const detail::ClipBox box = detail::clipBox();
     uint8_t* page = ega::pagePixels(ega::activePage());
     const int64_t maxX = state().maxX, maxY = state().maxY;

@@ -43,7 +43,7 @@ void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, 
     const int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
     const int64_t major0 = xMajor ? ax0 : ay0, minor0 = xMajor ? ay0 : ax0;
     const int sMajor = xMajor ? sx : sy, sMinor = xMajor ? sy : sx;
-    const int64_t lo = xMajor ? box.left : box.top, hi = xMajor ? box.right : box.bottom;
+    const int64_t lo = xMajor ? box.x0 : box.y0, hi = xMajor ? box.x1 : box.y1;
 
     // Steps whose major coordinate falls inside the box.
     int64_t iFirst, iLast;
@@ -65,7 +65,7 @@ void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, 
     int64_t remainder = denominator ? static_cast<int64_t>(numerator % denominator) : 0;
     // The steps keep the major coordinate inside the box: only the minor one is
     // checked at each pixel.
-    const int64_t minorLo = xMajor ? box.top : box.left, minorHi = xMajor ? box.bottom : box.right;
+    const int64_t minorLo = xMajor ? box.y0 : box.x0, minorHi = xMajor ? box.y1 : box.x1;
     bool drew = false;
     for (int64_t i = iFirst; i <= iLast; ++i) {
         if (pattern & (1u << (i & 15))) {

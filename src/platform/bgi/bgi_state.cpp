@@ -19,12 +19,12 @@ void setError(int code) { state().result = code; }
 
 ClipBox clipBox() {
     const State& s = state();
-    ClipBox box{0, 0, s.maxX, s.maxY, s.viewport.left, s.viewport.top};
+    ClipBox box{{0, 0, s.maxX, s.maxY}, s.viewport.left, s.viewport.top};
     if (s.viewport.clip) {
-        box.left = s.viewport.left;
-        box.top = s.viewport.top;
-        box.right = s.viewport.right;
-        box.bottom = s.viewport.bottom;
+        box.x0 = s.viewport.left;
+        box.y0 = s.viewport.top;
+        box.x1 = s.viewport.right;
+        box.y1 = s.viewport.bottom;
     }
     return box;
 }
@@ -32,7 +32,7 @@ ClipBox clipBox() {
 void plotPixel(int x, int y, int colour) {
     const ClipBox box = clipBox();
     const int64_t ax = int64_t{x} + box.originX, ay = int64_t{y} + box.originY;
-    if (ax < box.left || ax > box.right || ay < box.top || ay > box.bottom) return;
+    if (ax < box.x0 || ax > box.x1 || ay < box.y0 || ay > box.y1) return;
     writeAbsolute(ega::pagePixels(ega::activePage()), static_cast<int>(ax), static_cast<int>(ay), colour,
                   COPY_PUT);
     ega::noteChange();

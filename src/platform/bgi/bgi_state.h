@@ -57,7 +57,7 @@ inline void writeAbsolute(uint8_t* page, int x, int y, int colour, int writeMode
 }
 
 inline bool inside(const ClipBox& box, int ax, int ay) {
-    return ax >= box.left && ax <= box.right && ay >= box.top && ay <= box.bottom;
+    return ax >= box.x0 && ax <= box.x1 && ay >= box.y0 && ay <= box.y1;
 }
 
 // One-pixel line, both end points, styled by `pattern` (bit 0 = first pixel),

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bgi/rect.h"
+
 namespace ega {
 
 constexpr int kWidth = 640;
@@ -60,9 +62,8 @@ void plotPixel(int x, int y, int colour);
 // A solid one-pixel line in `colour` (COPY, both end points), viewport-relative, clipped.
 void drawSolidLine(int x0, int y0, int x1, int y1, int colour);
 // The clip rectangle in absolute screen coordinates (inclusive) and the viewport origin.
-struct ClipBox {
-    int left, top, right, bottom;
-    int originX, originY;
+struct ClipBox : Rect {
+    int originX = 0, originY = 0;
 };
 ClipBox clipBox();
 

@@ -2,7 +2,11 @@
 
 namespace bgi {
 
-SavedSettings::SavedSettings(uint8_t parts) : parts_(parts) {
+SavedSettings::SavedSettings(uint8_t parts) : parts_(parts) { retake(); }
+
+SavedSettings::~SavedSettings() { putBack(); }
+
+void SavedSettings::retake() {
     if (parts_ & kText) gettextsettings(&text_);
     if (parts_ & kColour) colour_ = getcolor();
     if (parts_ & kLine) getlinesettings(&line_);
@@ -12,7 +16,7 @@ SavedSettings::SavedSettings(uint8_t parts) : parts_(parts) {
     }
 }
 
-SavedSettings::~SavedSettings() {
+void SavedSettings::putBack() const {
     if (parts_ & kText) {
         settextstyle(text_.font, text_.direction, text_.charsize);
         settextjustify(text_.horiz, text_.vert);

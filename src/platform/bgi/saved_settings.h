@@ -24,6 +24,16 @@ public:
     SavedSettings(const SavedSettings&) = delete;
     SavedSettings& operator=(const SavedSettings&) = delete;
 
+    // Takes the settings as they stand now in place of the ones held.
+    void retake();
+    // Puts the held settings back and keeps holding them.
+    void putBack() const;
+
+    int colour() const { return colour_; }
+    int fillPattern() const { return fill_.pattern; }
+    int fillColour() const { return fill_.color; }
+    const char* userFillPattern() const { return pattern_; }
+
 private:
     uint8_t parts_;
     textsettingstype text_{};

@@ -35,29 +35,26 @@ int heightOf(const TextSettings& s) {
     return detail::strokeScaleY(s).apply(face.top - face.descender);
 }
 
-// Top-left corner of the text box on screen (viewport-relative) for an anchor at
-// (x, y). A right- or bottom-justified box ends just before the anchor, so text
-// placed left at x - w and right at x lands on the same pixels.
-struct Box {
-    int left, top, width, height;  // on screen, after turning vertical text
-};
-
-Box placeBox(const TextSettings& s, int x, int y, int textWidth, int textHeight) {
-    Box b{x, y, textWidth, textHeight};
-    if (s.direction == VERT_DIR) b.width = textHeight, b.height = textWidth;
+// The text box on screen (viewport-relative, after turning vertical text) for an
+// anchor at (x, y). A right- or bottom-justified box ends just before the anchor,
+// so text placed left at x - w and right at x lands on the same pixels.
+Rect placeBox(const TextSettings& s, int x, int y, int textWidth, int textHeight) {
+    const bool vertical = s.direction == VERT_DIR;
+    const int width = vertical ? textHeight : textWidth, height = vertical ? textWidth : textHeight;
+    int left = x, top = y;
     // Left-justified vertical 8 x 8 text stands to the left of its x.
-    if (s.direction == VERT_DIR && s.font == DEFAULT_FONT && s.horiz == LEFT_TEXT) b.left -= b.width;
-    if (s.horiz == CENTER_TEXT) b.left -= b.width / 2;
-    if (s.horiz == RIGHT_TEXT) b.left -= b.width;
-    if (s.vert == CENTER_TEXT) b.top -= b.height / 2;
-    if (s.vert == BOTTOM_TEXT) b.top -= b.height;
-    return b;
+    if (vertical && s.font == DEFAULT_FONT && s.horiz == LEFT_TEXT) left -= width;
+    if (s.horiz == CENTER_TEXT) left -= width / 2;
+    if (s.horiz == RIGHT_TEXT) left -= width;
+    if (s.vert == CENTER_TEXT) top -= height / 2;
+    if (s.vert == BOTTOM_TEXT) top -= height;
+    return {left, top, left + width - 1, top + height - 1};
 }
 
 // The 8 x 8 font: each set bit is an n x n block in the current colour; the
 // background stays. A character whose cell does not lie wholly inside the clip
 // area is skipped, as the library does.
-void drawBitmapText(const TextSettings& s, const Box& box, const unsigned char* text, size_t length,
+void drawBitmapText(const TextSettings& s, const Rect& box, const unsigned char* text, size_t length,
                     int colour) {
     const int n = detail::bitmapScale(s), cell = 8 * n;
     const detail::ClipBox clip = detail::clipBox();
@@ -66,13 +63,13 @@ void drawBitmapText(const TextSettings& s, const Box& box, const unsigned char* 
     bool drew = false;
     for (size_t i = 0; i < length; ++i) {
         // Absolute top-left of the character cell.
-        int cellX = clip.originX + box.left, cellY = clip.originY + box.top;
+        int cellX = clip.originX + box.x0, cellY = clip.originY + box.y0;
         if (s.direction == HORIZ_DIR)
             cellX += int(i) * cell;
         else
-            cellY += box.height - (int(i) + 1) * cell;
-        if (cellX < clip.left || cellY < clip.top || cellX + cell - 1 > clip.right ||
-            cellY + cell - 1 > clip.bottom)
+            cellY += box.height() - (int(i) + 1) * cell;
+        if (cellX < clip.x0 || cellY < clip.y0 || cellX + cell - 1 > clip.x1 ||
+            cellY + cell - 1 > clip.y1)
             continue;
         const uint8_t* rows = fontdata::kDefaultFont[text[i]];
         for (int r = 0; r < 8; ++r) {
@@ -102,7 +99,7 @@ int scaledPixels(int subunits, const detail::Ratio& r) {
 // lies gx right of the character's origin and gy above the baseline; the baseline
 // runs along the box's bottom edge (its outer side), so capitals stand below the
 // box top by textheight minus the capital height.
-void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* text, size_t length,
+void drawStrokeText(const TextSettings& s, const Rect& box, const unsigned char* text, size_t length,
                     int colour) {
     const fonts::StrokeFace& face = fonts::strokeFace(s.font);
     const detail::Ratio sx = detail::strokeScaleX(s), sy = detail::strokeScaleY(s);
@@ -115,11 +112,11 @@ void drawStrokeText(const TextSettings& s, const Box& box, const unsigned char* 
         auto toScreen = [&](const fonts::StrokePoint& p, int& x, int& y) {
             const int gx = along + scaledPixels(p.x, sx), gy = scaledPixels(p.y, sy);
             if (s.direction == HORIZ_DIR) {
-                x = box.left + gx;
-                y = box.top + box.height - gy;
+                x = box.x0 + gx;
+                y = box.y0 + box.height() - gy;
             } else {
-                x = box.left + box.width - gy;
-                y = box.top + box.height - 1 - gx;
+                x = box.x0 + box.width() - gy;
+                y = box.y0 + box.height() - 1 - gx;
             }
         };
         int lastX = 0, lastY = 0;
@@ -140,7 +137,7 @@ void drawText(int x, int y, const char* textstring) {
     const auto* text = reinterpret_cast<const unsigned char*>(textstring);
     const size_t length = std::strlen(textstring);
     if (length == 0) return;
-    const Box box = placeBox(s, x, y, widthOf(s, text, length), heightOf(s));
+    const Rect box = placeBox(s, x, y, widthOf(s, text, length), heightOf(s));
     // Text is always drawn in the current colour, whatever the write mode.
     if (s.font == DEFAULT_FONT)
         drawBitmapText(s, box, text, length, getcolor());
