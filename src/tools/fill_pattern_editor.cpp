@@ -40,8 +40,8 @@ PatternRows rowsOf(const char* pattern) {
 }
 
 // The user fill pattern in force and the fill colour, as the dialog found them.
-PatternRows patternInForce() { return rowsOf(render::savedGraphicsState().userFillPattern); }
-int fillColourInForce() { return render::savedGraphicsState().fillColour; }
+PatternRows patternInForce() { return rowsOf(render::savedGraphicsState().settings.userFillPattern()); }
+int fillColourInForce() { return render::savedGraphicsState().settings.fillColour(); }
 
 bool pixelSet(const PatternRows& rows, int row, int col) { return (rows[row] & (0x80 >> col)) != 0; }
 

@@ -89,7 +89,7 @@ void storeLineStyle(const LineChoice& choice) {
 
 void linePatternEditor() {
     render::saveGraphicsState();
-    const int colour = render::savedGraphicsState().colour;
+    const int colour = render::savedGraphicsState().settings.colour();
     LineChoice choice = lineInForce();
     toolkit::screen().saveScreen();
     int chosen = 0;
