@@ -2,7 +2,6 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
-#include "toolkit/key_wait.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -40,7 +39,7 @@ void showNotice(int textCol, const std::string& text) {
     p.cellPanel(kNoticeRow, textCol - kNoticeMargin, kNoticeRow, textCol + length + kNoticeMargin - 1,
                 {.bevel = true, .frame = true});
     p.textAt(kNoticeRow, textCol, bgi::BLACK, text);
-    toolkit::waitOrKeyOrClick(kNoticeShownMs);
+    host::delay(kNoticeShownMs);
     toolkit::screen().restoreScreen();
 }
 

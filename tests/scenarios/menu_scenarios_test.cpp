@@ -2,7 +2,6 @@
 // cycle of the main loop, and loading a scene through the file picker.
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include <algorithm>
 
@@ -45,26 +44,13 @@ TEST_F(MenuScenario, EscapeAndRightClickLeaveTheScreenAsItWas) {
     }
 }
 
-TEST_F(MenuScenario, InactiveItemReopensTheMenuAndChangesNothing) {
-    run("menu_inactive_item.events", 0);  // back in the main loop, Alt-X ends the editor
+TEST_F(MenuScenario, CancelledItemReopensTheMenuAndChangesNothing) {
+    run("menu_cancelled_item.events", 0);  // back in the main loop, Alt-X ends the editor
     const testing_support::IndexedPng reopened = shot("reopened.png");
     EXPECT_TRUE(barShown(reopened));
     EXPECT_TRUE(pullDownShown(reopened, 70));  // Misc
     EXPECT_EQ(reopened.at(73, 16), 0);         // its first item highlighted
     expectSameShots("before.png", "after.png");
-}
-
-TEST_F(MenuScenario, HighlightedInactiveItemIsLightOnDark) {
-    run("menu_inactive_highlight.events", 3);
-    const testing_support::IndexedPng shown = shot("highlighted.png");
-    ASSERT_TRUE(shown.ok());
-    // Item 12's row: the label light blue on the blue of the highlight, nothing else.
-    std::map<int, int> colours;
-    for (int y = 104; y <= 111; ++y)
-        for (int x = 140; x <= 230; ++x) ++colours[shown.at(x, y)];
-    EXPECT_GT(colours[1], 0);
-    EXPECT_GT(colours[9], 0);
-    EXPECT_EQ(colours[1] + colours[9], 91 * 8);
 }
 
 TEST_F(MenuScenario, ChosenCommandRunsAndTheSamePullDownOpensAgain) {

@@ -8,6 +8,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/host/host.h"
+#include "platform/dos/strings.h"
 #include "platform/host/key_codes.h"
 #include "render/render_state.h"
 #include "scene/scene_table.h"
@@ -154,7 +155,8 @@ TEST_F(TextWindowDialog, EachMessageHoldsTheDialogFiveSecondsOfProgramTimeOrUnti
         EXPECT_GE(host::nowMs() - before, c.fewestMs);
         EXPECT_LE(host::nowMs() - before, c.mostMs);
         EXPECT_TRUE(script.finished());
-        EXPECT_EQ(scene::current().parm[4], c.storedStopRow);
+        // The stored cell is blank-padded to its field width.
+        EXPECT_EQ(dos::trimmedRight(scene::current().parm[4]), c.storedStopRow);
     }
 }
 
