@@ -36,10 +36,6 @@ struct FontStyle {
     int16_t font = 0, direction = 0, size = 1;
 };
 
-struct Rect16 {
-    int16_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
 struct RenderState {
     bool ripActive = true;
     int16_t drawColour = 0;
@@ -47,7 +43,7 @@ struct RenderState {
     FontStyle fontStyle;
     int16_t writeMode = 0;
     // The scene's graphics viewport, inclusive screen corners.
-    Rect16 viewport{0, 0, 639, 349};
+    bgi::Rect viewport{0, 0, 639, 349};
     // The editor's authoring aids (the text window's frame, the Mouse Area
     // marker) are drawn; a caller's terminal shows neither.
     bool authoringMarks = true;

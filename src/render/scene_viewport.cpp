@@ -5,34 +5,36 @@
 
 namespace render {
 
-Rect16 wholeScreen() {
-    return {0, 0, static_cast<int16_t>(bgi::getmaxx()), static_cast<int16_t>(bgi::getmaxy())};
+bgi::Rect wholeScreen() {
+    return {0, 0, bgi::getmaxx(), bgi::getmaxy()};
 }
 
-void setSceneViewport(const Rect16& r) {
-    bgi::setviewport(r.left, r.top, r.right, r.bottom, 1);
+void setSceneViewport(const bgi::Rect& r) {
+    bgi::setviewport(r.x0, r.y0, r.x1, r.y1, 1);
     bgi::viewporttype taken;
     bgi::getviewsettings(&taken);
-    recordSceneViewport({static_cast<int16_t>(taken.left), static_cast<int16_t>(taken.top),
-                         static_cast<int16_t>(taken.right), static_cast<int16_t>(taken.bottom)});
+    recordSceneViewport({taken.left, taken.top, taken.right, taken.bottom});
 }
 
-void recordSceneViewport(const Rect16& rectangle) {
+void recordSceneViewport(const bgi::Rect& rectangle) {
     renderState().viewport = rectangle;
     // The tools' readout shows the points a command of the scene gives.
-    toolkit::setReadoutOrigin(rectangle.left, rectangle.top);
+    toolkit::setReadoutOrigin(rectangle.x0, rectangle.y0);
 }
 
 void useWholeScreen() {
-    const Rect16 screen = wholeScreen();
-    bgi::setviewport(screen.left, screen.top, screen.right, screen.bottom, 1);
+    const bgi::Rect screen = wholeScreen();
+    bgi::setviewport(screen.x0, screen.y0, screen.x1, screen.y1, 1);
 }
 
-Point16 sceneOrigin() { return {renderState().viewport.left, renderState().viewport.top}; }
+Point16 sceneOrigin() {
+    const bgi::Rect& r = renderState().viewport;
+    return {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0)};
+}
 
 InSceneViewport::InSceneViewport() {
-    const Rect16& r = renderState().viewport;
-    bgi::setviewport(r.left, r.top, r.right, r.bottom, 1);
+    const bgi::Rect& r = renderState().viewport;
+    bgi::setviewport(r.x0, r.y0, r.x1, r.y1, 1);
 }
 
 InSceneViewport::~InSceneViewport() { useWholeScreen(); }

@@ -8,14 +8,14 @@
 namespace render {
 
 // The whole screen as a viewport rectangle (inclusive corners).
-Rect16 wholeScreen();
+bgi::Rect wholeScreen();
 
 // Sets the BGI viewport (clipping on) to the rectangle and records in the render
 // state what the BGI took: a rectangle it refuses leaves the old one in force.
-void setSceneViewport(const Rect16& rectangle);
+void setSceneViewport(const bgi::Rect& rectangle);
 
 // Records the scene's viewport without applying it (the start of a redraw).
-void recordSceneViewport(const Rect16& rectangle);
+void recordSceneViewport(const bgi::Rect& rectangle);
 
 // The BGI viewport back to the whole screen; the scene's stays recorded.
 void useWholeScreen();

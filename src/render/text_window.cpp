@@ -24,7 +24,7 @@ std::optional<CellSize> textCellSize(int sizeCode) {
     return kCellSizes[sizeCode];
 }
 
-Rect16 textWindowBox(const TextWindow& window) {
+bgi::Rect textWindowBox(const TextWindow& window) {
     int c0 = window.firstColumn, r0 = window.firstRow;
     int c1 = window.lastColumn + 1, r1 = window.lastRow + 1;
     if (c0 > 0) --c0;
@@ -35,17 +35,16 @@ Rect16 textWindowBox(const TextWindow& window) {
         r0 *= cell->height;
         r1 *= cell->height;
     }
-    return {static_cast<int16_t>(c0 + 2), static_cast<int16_t>(r0), static_cast<int16_t>(c1),
-            static_cast<int16_t>(r1)};
+    return {c0 + 2, r0, c1, r1};
 }
 
 void applyTextWindow(int16_t frameColour) {
     TextWindow& window = textWindow();
-    const Rect16 box = textWindowBox(window);
-    window.left = box.left;
-    window.top = box.top;
-    window.right = box.right;
-    window.bottom = box.bottom;
+    const bgi::Rect box = textWindowBox(window);
+    window.left = static_cast<int16_t>(box.x0);
+    window.top = static_cast<int16_t>(box.y0);
+    window.right = static_cast<int16_t>(box.x1);
+    window.bottom = static_cast<int16_t>(box.y1);
 
     // The frame is an authoring aid: a caller's view neither draws nor erases it.
     if (frameColour >= 0 && renderState().authoringMarks) {

@@ -19,7 +19,7 @@ std::optional<CellSize> textCellSize(int sizeCode);
 
 // The pixel box of a window with these corners and size code (the frame's
 // rectangle).
-Rect16 textWindowBox(const TextWindow& window);
+bgi::Rect textWindowBox(const TextWindow& window);
 
 // Works out the text window's pixel box from its corners; with frameColour 0 or
 // more also draws its frame (centre-line style) in that colour.

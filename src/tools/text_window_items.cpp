@@ -27,13 +27,13 @@ constexpr int kLastIconZoom = 4;
 
 // The frame of a window shown while its corners are dragged: as a redraw shows it.
 void drawFrame(const render::TextWindow& window) {
-    const render::Rect16 box = render::textWindowBox(window);
+    const bgi::Rect box = render::textWindowBox(window);
     bgi::linesettingstype saved;
     bgi::getlinesettings(&saved);
     const int colour = bgi::getcolor();
     bgi::setcolor(bgi::BLUE);
     bgi::setlinestyle(bgi::CENTER_LINE, 0, bgi::NORM_WIDTH);
-    bgi::rectangle(box.left, box.top, box.right, box.bottom);
+    bgi::rectangle(box.x0, box.y0, box.x1, box.y1);
     bgi::setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
     bgi::setcolor(colour);
 }
@@ -69,8 +69,8 @@ bool dragCorner(const render::TextWindow& window, Corners& corners, bool firstCo
     const render::CellSize cell = cellOf(window);
     render::TextWindow shown = window;
     setCorners(shown, corners.first, corners.last);
-    const render::Rect16 box = render::textWindowBox(shown);
-    const Point start = firstCorner ? Point{box.left, box.top} : Point{box.right, box.bottom};
+    const bgi::Rect box = render::textWindowBox(shown);
+    const Point start = firstCorner ? Point{box.x0, box.y0} : Point{box.x1, box.y1};
     Point& moving = firstCorner ? corners.first : corners.last;
     toolkit::Mouse& mouse = toolkit::mouse();
     mouse.setPosition(start.x, start.y);
@@ -95,9 +95,7 @@ void showStoredWindowCommand(CommandKind kind) {
     const render::TextWindow before = render::textWindow();
     render::executorFor(kind)(scene::current());
     const render::TextWindow& after = render::textWindow();
-    const render::Rect16 oldBox = render::textWindowBox(before), newBox = render::textWindowBox(after);
-    const bool frameMoved = oldBox.left != newBox.left || oldBox.top != newBox.top ||
-                            oldBox.right != newBox.right || oldBox.bottom != newBox.bottom;
+    const bool frameMoved = render::textWindowBox(before) != render::textWindowBox(after);
     if (before.active && (!after.active || frameMoved)) {
         render::redrawScene(0);
     } else if (after.active) {

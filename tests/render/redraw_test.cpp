@@ -259,8 +259,8 @@ TEST_F(RedrawEngineTest, ResetWindowsClearsTheScreenAndWidensTheWindow) {
     EXPECT_EQ(window.lastColumn, 80);
     EXPECT_EQ(window.lastRow, 25);
     EXPECT_EQ(window.cursorX, 3);
-    EXPECT_EQ(render::renderState().viewport.right, 639);
-    EXPECT_EQ(render::renderState().viewport.bottom, 349);
+    EXPECT_EQ(render::renderState().viewport.x1, 639);
+    EXPECT_EQ(render::renderState().viewport.y1, 349);
     // The screen was cleared: the bar is gone ...
     EXPECT_EQ(countColour(0, 0, 639, 349, 2), 0);
     // ... and the window, still active, shows the frame of its new size.
