@@ -5,6 +5,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/dos/dos_files.h"
+#include "render/ansi_sequences.h"
 #include "render/drawing_state.h"
 #include "render/render_state.h"
 #include "scene/command_record.h"
@@ -23,34 +24,16 @@ namespace {
 constexpr char kEscape = 0x1B;
 constexpr char kTab = '\t';
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z
-constexpr char kMusicEnd = 0x0E;   // Ctrl-N ends the notes of ANSI music
 constexpr size_t kTabStop = 8;
 
-bool isFinalByte(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// Bytes of the escape sequence that starts at `at`: ESC [ through its final
-// byte (ANSI music through Ctrl-N), or ESC and the one byte after it; a
-// sequence cut off by the end of the line takes the rest of it.
-size_t escapeLength(std::string_view line, size_t at) {
-    if (at + 1 >= line.size()) return line.size() - at;
-    if (line[at + 1] != '[') return 2;
-    size_t end = at + 2;
-    while (end < line.size() && !isFinalByte(static_cast<unsigned char>(line[end]))) ++end;
-    if (end >= line.size()) return line.size() - at;
-    if ((line[end] == 'M' || line[end] == 'N') && end == at + 2) {
-        const size_t stop = line.find(kMusicEnd, end + 1);
-        return (stop == std::string_view::npos ? line.size() : stop + 1) - at;
-    }
-    return end - at + 1;
-}
-
-std::string cleanLine(std::string_view raw) {
+std::string cleanLine(const std::string& raw) {
     std::string line;
     for (size_t at = 0; at < raw.size();) {
         const char c = raw[at];
         if (c == kEscape) {
-            at += escapeLength(raw, at);
+            at += render::readAnsiSequence(raw, at).length;
             continue;
         }
         if (c == kTab)
@@ -125,7 +108,7 @@ std::vector<std::string> importedLines(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
         size_t end = bytes.find('\n', at);
         if (end == std::string_view::npos) end = bytes.size();
-        lines.push_back(cleanLine(bytes.substr(at, end - at)));
+        lines.push_back(cleanLine(std::string(bytes.substr(at, end - at))));
         at = end + 1;
     }
     return lines;
