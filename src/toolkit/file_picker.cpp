@@ -202,10 +202,12 @@ void drawDialog(const Picker& p, const std::string& title) {
     drawList(p);
 }
 
-// The field starts with the folder when it fits; a longer folder cannot be
-// edited in a 55-character field, so the user types a new one instead.
+// A field starts with the folder only while a whole 8.3 name still fits after
+// it: what is typed goes on the end and would be cut off at the field's end. A
+// longer folder is typed anew instead.
+constexpr size_t kDosNameLength = 12;
 std::string folderForField(const std::string& folder) {
-    return folder.size() <= static_cast<size_t>(kPathWidth) ? folder : std::string();
+    return folder.size() + kDosNameLength <= static_cast<size_t>(kPathWidth) ? folder : std::string();
 }
 
 void editFolder(Picker& p) {

@@ -171,6 +171,22 @@ TEST_F(FilePicker, TypedFolderFilterAndName) {
     }
 }
 
+TEST_F(FilePicker, NameTypedAfterAFolderThatNearlyFillsTheFieldIsNotCut) {
+    // The folder is typed over in front of the name only while a whole name fits.
+    for (size_t length = std::max<size_t>(root_.size() + 2, 40); length <= 58; length += 2) {
+        const std::string folder = root_ + std::string(length - root_.size() - 1, 'd') + "/";
+        ASSERT_EQ(folder.size(), length);
+        tmp_.write(folder.substr(root_.size()) + "NAMED.RIP", "x");
+        bios::clearKeyboardBuffer();
+        for (char ch : std::string("NAMED.RIP")) bios::pushKey(static_cast<uint8_t>(ch));
+        bios::pushKey(0x1C0D);
+        ScriptedPolls script;
+        script.click(300, 275);
+        EXPECT_EQ(toolkit::pickFile(folder, "*.*", "Load File"), folder + "NAMED.RIP") << length;
+        EXPECT_TRUE(script.finished());
+    }
+}
+
 TEST_F(FilePicker, UnknownNameKeepsTheDialogOpen) {
     bios::pushKey(0x1519);
     for (char ch : std::string("nope.rip")) bios::pushKey(static_cast<uint8_t>(ch));
