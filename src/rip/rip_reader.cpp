@@ -1,10 +1,9 @@
 #include "rip/rip_reader.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <string>
 
+#include "platform/dos/read_once_buffer.h"
 #include "platform/dos/small_bytes.h"
 #include "scene/command_kinds.h"
 #include "scene/scene_table.h"
@@ -38,10 +37,15 @@ constexpr std::array<bool, 256> kTakenApart = [] {
     return bytes;
 }();
 
+// The reader looks back a few bytes at most; what lies further back than this
+// is given back as it goes, a step at a time.
+constexpr size_t kKeptBehind = 64 * 1024;
+constexpr size_t kGiveBackStep = 1 << 20;
+
 class RipReader {
 public:
-    RipReader(std::string_view bytes, ReadProgress* progress)
-        : data_(bytes), progress_(progress) {
+    RipReader(std::string_view bytes, ReadProgress* progress, dos::ReadOnceBuffer* source)
+        : data_(bytes), progress_(progress), source_(source) {
         size_t ctrlZ = data_.find(kCtrlZ);
         end_ = ctrlZ == std::string_view::npos ? data_.size() : ctrlZ;
     }
@@ -52,6 +56,7 @@ public:
             int ch = readByte();
             if (ch == kEndOfData) break;
             if (progress_) progress_->update(pos_, data_.size());
+            if (source_ && pos_ >= giveBackAt_) giveBack();
             cells_.clear();
             bool wasLineStart = lineStart_;
             if (ch != '\n') lineStart_ = false;
@@ -66,6 +71,11 @@ public:
     std::string trailer() const { return std::string(data_.substr(end_)); }
 
 private:
+    void giveBack() {
+        if (pos_ > kKeptBehind) source_->passed(pos_ - kKeptBehind);
+        giveBackAt_ = pos_ + kGiveBackStep;
+    }
+
     // One byte of the script, carriage returns dropped.
     int readByte() {
         while (pos_ < end_) {
@@ -302,6 +312,8 @@ private:
 
     std::string_view data_;
     ReadProgress* progress_;
+    dos::ReadOnceBuffer* source_;
+    size_t giveBackAt_ = kGiveBackStep;
     size_t pos_ = 0;
     size_t end_ = 0;
     bool lineStart_ = true;
@@ -311,11 +323,13 @@ private:
 
 }  // namespace
 
-bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
+namespace {
+
+bool readScene(std::string_view bytes, ReadProgress* progress, dos::ReadOnceBuffer* source) {
     scene::deleteTable();
     scene::clearRecord();  // the scene read goes to the table, not through the current record
     bool made = scene::createTable() && scene::openTable();
-    RipReader reader(bytes, progress);
+    RipReader reader(bytes, progress, source);
     // Records reach the table in large pieces; the table stays valid on disk throughout.
     if (made) scene::beginBulkStore();
     reader.run();
@@ -327,18 +341,13 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) {
     return made && stored;
 }
 
+}  // namespace
+
+bool readRipBytes(std::string_view bytes, ReadProgress* progress) { return readScene(bytes, progress, nullptr); }
+
 bool readRipFile(std::FILE* file, ReadProgress* progress) {
-    std::string bytes;
-    // Room for the whole file at once: growing by doubling would copy a large
-    // scene several times over and hold two copies at the peak.
-    struct stat st {};
-    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    if (std::ferror(file)) return false;
-    return readRipBytes(bytes, progress);
+    dos::ReadOnceBuffer bytes;
+    return bytes.read(file) && readScene(bytes.bytes(), progress, &bytes);
 }
 
 }  // namespace rip

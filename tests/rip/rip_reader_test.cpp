@@ -129,6 +129,27 @@ TEST_F(RipTest, TrailerFromCtrlZIsKeptWithTheScene) {
     EXPECT_EQ(scene::trailer(), "");  // a new load starts without one
 }
 
+// A file is given back to the system behind the reader as it goes: a scene
+// larger than that step reads from a file as from memory, trailer included.
+TEST_F(RipTest, AFileReadsAsTheSameBytesInMemory) {
+    std::string bytes;
+    for (int n = 0; bytes.size() < (3 << 19); ++n)
+        bytes += "!|L" + std::string(n % 2 ? "0000" : "1111") + "2222|@0A0Ktext " + std::to_string(n) + "\\\n" +
+                 "plain line " + std::to_string(n) + "\r\n";
+    bytes += "\x1aSAUCE00 after the scene";
+    const std::string path = folder.file("LARGE.RIP");
+    std::ofstream(path, std::ios::binary) << bytes;
+    const std::vector<Rec> fromMemory = read(bytes);
+    scene::closeTable();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(rip::readRipFile(file));
+    std::fclose(file);
+    ASSERT_TRUE(scene::tableOpen() || scene::openTable());
+    EXPECT_TRUE(records() == fromMemory);
+    EXPECT_EQ(scene::trailer(), "\x1aSAUCE00 after the scene");
+}
+
 TEST_F(RipTest, LongTextsContinueInRecordsOfTheSameKind) {
     std::string longText(6000, 'a');
     longText[4999] = 'b';

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/dbase/dbase_library.h"
+#include "platform/dbase/pieces.h"
 #include "platform/dbase/table_error_log.h"
 
 namespace dbase {
@@ -48,14 +50,23 @@ public:
     std::string assembled;      // a memo seen by memoView that did not lie whole in the window
 
     // A memo file in memory keeps its texts one after the other as they are,
-    // each with the blocks it would take in the file, in the order of those.
+    // each with the block it would start at in the file, in the order of
+    // those: a text takes the blocks up to the next one's (or nextFree).
     struct Placed {
-        uint32_t block, blocks;
+        uint32_t block;
         uint32_t length;
-        size_t at;  // in texts
+        detail::ByteArena::Place at;  // in texts
     };
-    std::string texts;
-    std::vector<Placed> placed;
+    detail::ByteArena texts;
+    detail::PieceArray<Placed> placed;
+    std::string_view textOf(const Placed& p) const { return std::string_view(texts.at(p.at), p.length); }
+    uint32_t blocksOfText(size_t i) const { return (i + 1 < placed.size() ? placed[i + 1].block : nextFree) - placed[i].block; }
+    // Keeps a text; where it stands.
+    detail::ByteArena::Place keep(std::string_view text) {
+        char* room = texts.room(text.size());
+        if (!text.empty()) std::memcpy(room, text.data(), text.size());
+        return texts.take(text.size());
+    }
 
     static off_t blockOffset(uint32_t block) { return static_cast<off_t>(block) * kMemoBlockSize; }
     bool writeNextFree(uint32_t next) {
@@ -243,13 +254,21 @@ Memo* currentMemo(int handle, const char* operation) {
     return memo && ensureCurrent(memo, operation) ? memo : nullptr;
 }
 
-// The text placed at block `number` of a memo file in memory (logged when none).
-const Memo::Placed* placedAt(Memo* memo, uint32_t number, const char* operation) {
-    auto it = std::lower_bound(memo->placed.begin(), memo->placed.end(), number,
-                               [](const Memo::Placed& p, uint32_t block) { return p.block < block; });
-    if (it != memo->placed.end() && it->block == number) return &*it;
+// Which text of a memo file in memory is placed at block `number`; false
+// (logged) when none.
+bool placedAt(const Memo* memo, uint32_t number, size_t* index, const char* operation) {
+    size_t low = 0, high = memo->placed.size();
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (memo->placed[mid].block < number) low = mid + 1;
+        else high = mid;
+    }
+    if (low < memo->placed.size() && memo->placed[low].block == number) {
+        *index = low;
+        return true;
+    }
     logError(operation, memo->path(), "no memo number " + std::to_string(number));
-    return nullptr;
+    return false;
 }
 
 // memoPut for a memo file in memory: a rewrite that fits stays in its blocks,
@@ -261,12 +280,10 @@ bool putInMemory(Memo* memo, uint32_t* number, std::string_view text, int mode, 
         return false;
     }
     if (mode == kMemoRewrite && *number != 0) {
-        auto* old = const_cast<Memo::Placed*>(placedAt(memo, *number, op));
-        if (!old) return false;
-        if (needed <= old->blocks) {
-            old->at = memo->texts.size();
-            old->length = static_cast<uint32_t>(text.size());
-            memo->texts.append(text);
+        size_t old = 0;
+        if (!placedAt(memo, *number, &old, op)) return false;
+        if (needed <= memo->blocksOfText(old)) {
+            memo->placed[old] = {*number, static_cast<uint32_t>(text.size()), memo->keep(text)};
             return true;
         }
     }
@@ -275,8 +292,7 @@ bool putInMemory(Memo* memo, uint32_t* number, std::string_view text, int mode, 
         logError(op, memo->path(), "the memo file is full");
         return false;
     }
-    memo->placed.push_back({at, needed, static_cast<uint32_t>(text.size()), memo->texts.size()});
-    memo->texts.append(text);
+    memo->placed.push_back({at, static_cast<uint32_t>(text.size()), memo->keep(text)});
     memo->nextFree = memo->writtenNext = at + needed;
     *number = at;
     return true;
@@ -299,9 +315,10 @@ bool memoFileBytes(int handle, std::string* bytes) {
     const uint32_t next = memo->nextFree;
     for (int i = 0; i < 4; ++i) (*bytes)[static_cast<size_t>(i)] = static_cast<char>(next >> (8 * i));
     (*bytes)[16] = static_cast<char>(kMemoVersion);
-    for (const Memo::Placed& p : memo->placed) {
-        appendStored(*bytes, std::string_view(memo->texts).substr(p.at, p.length));
-        bytes->resize(static_cast<size_t>(Memo::blockOffset(p.block + p.blocks)), '\0');
+    for (size_t i = 0; i < memo->placed.size(); ++i) {
+        const Memo::Placed& p = memo->placed[i];
+        appendStored(*bytes, memo->textOf(p));
+        bytes->resize(static_cast<size_t>(Memo::blockOffset(p.block + memo->blocksOfText(i))), '\0');
     }
     return true;
 }
@@ -414,9 +431,10 @@ bool memoView(int handle, uint32_t number, std::string_view* text) {
     Memo* memo = currentMemo(handle, op);
     if (!memo || !validNumber(memo, number, op) || !memo->flush()) return false;
     if (memo->inMemory()) {
-        const Memo::Placed* p = placedAt(memo, number, op);
-        if (p) *text = std::string_view(memo->texts).substr(p->at, p->length);
-        return p != nullptr;
+        size_t index = 0;
+        if (!placedAt(memo, number, &index, op)) return false;
+        *text = memo->textOf(memo->placed[index]);
+        return true;
     }
     uint32_t blocks = 0;
     if (!readStored(memo, number, text, &memo->assembled, &blocks)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/dbase/dbase_library.h"
+#include "platform/dbase/packed_records.h"
 #include "platform/dbase/record_store.h"
 #include "platform/dos/safe_write.h"
 #include "platform/dos/small_bytes.h"
@@ -70,7 +71,12 @@ Field fieldAt(FieldSpec spec, size_t offset) {
 
 class Table : public detail::OpenFile {
 public:
-    Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {}
+    // A table in memory only (fd -1) keeps its records packed: nothing ever
+    // writes them out as runs.
+    Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {
+        if (inMemory()) records = std::make_unique<detail::PackedRecords>();
+        else records = std::make_unique<detail::PlainRecords>();
+    }
 
     std::vector<Field> fields;
     size_t headerLength = 0;
@@ -80,7 +86,9 @@ public:
     std::string buffer;
     // Records 1 .. count as they are in the file (appends not yet written
     // included): reads are served from here, writes go to both.
-    detail::RecordStore records;
+    std::unique_ptr<detail::RecordStore> records;
+    // Those of a table with a file.
+    detail::PlainRecords& fileRecords() { return static_cast<detail::PlainRecords&>(*records); }
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
     off_t recordOffset(uint32_t n) const {
@@ -110,7 +118,7 @@ public:
         const off_t at = recordOffset(written + 1);
         static const char kEndMark = static_cast<char>(kEndOfFile);
         std::vector<iovec> parts;
-        records.collectRuns(written + 1, count, &parts);
+        fileRecords().collectRuns(written + 1, count, &parts);
         parts.push_back({const_cast<char*>(&kEndMark), 1});
         const bool ok = detail::writeAllAt(fd(), parts, at) && writeDateAndCount(count);
         noteOwnWrite();
@@ -125,7 +133,7 @@ public:
             writeAt(fd(), &end, 1, at);
         }
         count = written;
-        records.truncate(written);
+        records->truncate(written);
         return false;
     }
     // Before a read: the file catches up, unless appends wait for the close.
@@ -240,7 +248,7 @@ bool readLayout(Table* table, std::string* reason) {
     table->headerLength = headerLength;
     table->recordLength = recordLength;
     table->clearBuffer();
-    table->records.reset(recordLength);
+    table->records->reset(recordLength);
     return true;
 }
 
@@ -260,7 +268,7 @@ bool loadRecords(Table* table, std::string* reason) {
         uint32_t present = data > 0 ? static_cast<uint32_t>(data / static_cast<off_t>(table->recordLength)) : 0;
         if (present < count) count = present;
     }
-    if (!table->records.read(table->fd(), table->recordOffset(1), count)) {
+    if (!table->fileRecords().read(table->fd(), table->recordOffset(1), count)) {
         *reason = "cannot read the records: " + systemReason();
         return false;
     }
@@ -355,7 +363,7 @@ int createTableInMemory(const std::string& name, const std::vector<FieldSpec>& f
     table->headerLength = kHeaderSize + kDescriptorSize * fields.size() + 1;
     table->recordLength = recordLength;
     table->clearBuffer();
-    table->records.reset(recordLength);
+    table->records->reset(recordLength);
     return detail::addOpenFile(std::move(table), op);
 }
 
@@ -364,9 +372,8 @@ bool tableFileBytes(int handle, std::string* bytes) {
     if (!table || !table->flushBeforeRead()) return false;
     *bytes = headerBytes(tableFields(handle), table->recordLength);
     fillDateAndCount(reinterpret_cast<unsigned char*>(bytes->data()) + 1, table->count);
-    std::vector<iovec> runs;
-    table->records.collectRuns(1, table->count, &runs);
-    for (const iovec& run : runs) bytes->append(static_cast<const char*>(run.iov_base), run.iov_len);
+    bytes->reserve(bytes->size() + static_cast<size_t>(table->count) * table->recordLength + 1);
+    for (uint32_t n = 1; n <= table->count; ++n) bytes->append(table->records->at(n), table->recordLength);
     bytes->push_back(static_cast<char>(kEndOfFile));
     return true;
 }
@@ -382,7 +389,7 @@ bool discardAppends(int handle) {
     Table* table = findTable(handle, "discard appends");
     if (!table) return false;
     table->count = table->written;
-    table->records.truncate(table->written);
+    table->records->truncate(table->written);
     return true;
 }
 
@@ -409,7 +416,7 @@ bool readRecord(int handle, uint32_t n) {
     const char* op = "read record";
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flushBeforeRead()) return false;
-    std::memcpy(table->buffer.data(), table->records.at(n), table->recordLength);
+    std::memcpy(table->buffer.data(), table->records->at(n), table->recordLength);
     return true;
 }
 
@@ -535,7 +542,7 @@ uint32_t StoredRecords::count() const { return table_ ? static_cast<const Table*
 
 bool StoredRecords::has(uint32_t n) const { return table_ && validRecord(static_cast<Table*>(table_), n, "read record"); }
 
-const char* StoredRecords::record(uint32_t n) const { return static_cast<const Table*>(table_)->records.at(n); }
+const char* StoredRecords::record(uint32_t n) const { return static_cast<const Table*>(table_)->records->at(n); }
 
 size_t StoredRecords::fieldOffset(int i) const { return static_cast<const Table*>(table_)->fields[i].offset; }
 
@@ -598,7 +605,7 @@ bool appendBuffer(Table* table, uint32_t* n, const char* op) {
         return false;
     }
     uint32_t number = table->count + 1;
-    table->records.append(table->buffer.data());
+    table->records->append(table->buffer.data());
     table->count = number;
     const bool due = !table->appendsDeferred && (!table->buffered || table->unwrittenBytes() >= kBufferedBytes);
     if (due && !table->flush()) return false;
@@ -644,13 +651,13 @@ bool writeRecord(int handle, uint32_t* n, int mode) {
     if (mode == kWriteOverwrite) {
         if (!validRecord(table, *n, op) || !table->flush()) return false;
         if (table->inMemory()) {
-            std::memcpy(table->records.at(*n), table->buffer.data(), table->recordLength);
+            table->records->replace(*n, table->buffer.data());
             return true;
         }
         bool ok = writeAt(table->fd(), table->buffer.data(), table->recordLength, table->recordOffset(*n)) &&
                   table->writeDateAndCount(table->count);
         table->noteOwnWrite();
-        if (ok) std::memcpy(table->records.at(*n), table->buffer.data(), table->recordLength);
+        if (ok) table->records->replace(*n, table->buffer.data());
         else table->reloadNeeded = true;  // part of the record may have reached the file
         if (!ok) {
             logError(op, table->path(), "record " + std::to_string(*n) + ": " + systemReason());
@@ -672,12 +679,18 @@ int64_t recordCount(int handle) {
 
 namespace {
 
+void setFlagInMemory(Table* table, uint32_t n, char flag) {
+    std::string record(table->records->at(n), table->recordLength);
+    record[0] = flag;
+    table->records->replace(n, record.data());
+}
+
 // Sets the deletion flag of record n in the file and in memory.
 bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
     Table* table = currentTable(handle, op);
     if (!table || !validRecord(table, n, op) || !table->flush()) return false;
     if (table->inMemory()) {
-        *table->records.at(n) = flag;
+        setFlagInMemory(table, n, flag);
         return true;
     }
     bool ok = writeAt(table->fd(), &flag, 1, table->recordOffset(n)) && table->writeDateAndCount(table->count);
@@ -687,7 +700,7 @@ bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
         logError(op, table->path(), "record " + std::to_string(n) + ": " + systemReason());
         return false;
     }
-    *table->records.at(n) = flag;
+    setFlagInMemory(table, n, flag);
     return true;
 }
 
@@ -695,7 +708,7 @@ bool writeDeletionFlag(int handle, uint32_t n, char flag, const char* op) {
 // and renamed over it, so the table is whole at every moment.
 bool replaceRecords(Table* table, const std::string& records, uint32_t count, const char* op) {
     if (table->inMemory()) {
-        table->records.assign(records);
+        table->records->assign(records);
         table->count = table->written = count;
         table->clearBuffer();
         return true;
@@ -724,7 +737,7 @@ bool replaceRecords(Table* table, const std::string& records, uint32_t count, co
     }
     int fd = packedFile.releaseDescriptor();
     table->replaceDescriptor(fd);
-    table->records.assign(records);
+    table->records->assign(records);
     table->count = table->written = count;
     table->clearBuffer();
     return true;
@@ -744,7 +757,7 @@ bool pack(int handle) {
     std::string kept;
     uint32_t keptCount = 0;
     for (uint32_t i = 0; i < table->count; ++i) {
-        const char* record = table->records.at(i + 1);
+        const char* record = table->records->at(i + 1);
         if (record[0] == '*') continue;
         kept.append(record, length);
         ++keptCount;
@@ -761,7 +774,7 @@ bool moveRecord(int handle, uint32_t from, uint32_t to) {
     const size_t length = table->recordLength;
     std::string records;
     records.reserve(static_cast<size_t>(table->count) * length);
-    for (uint32_t n = 1; n <= table->count; ++n) records.append(table->records.at(n), length);
+    for (uint32_t n = 1; n <= table->count; ++n) records.append(table->records->at(n), length);
     const std::string moved = records.substr(table->recordAt(from), length);
     records.erase(table->recordAt(from), length);
     const uint32_t place = to < from ? to : to - 1;  // `to` after the record left its place

@@ -9,7 +9,7 @@
 
 namespace {
 
-using dbase::detail::RecordStore;
+using RecordStore = dbase::detail::PlainRecords;
 
 // Records of 40,000 bytes: a few to the first piece and a few dozen to each
 // other, so a hundred span several.
