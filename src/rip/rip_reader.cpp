@@ -96,7 +96,7 @@ private:
                 } else if (next == '\n') {
                     pos_ = mark;  // the line feed is the main loop's: it ends this line
                 } else if (next != kEndOfData) {
-                    readTextLine(std::string(1, static_cast<char>(next)));
+                    readTextLine(static_cast<char>(next));
                 }
                 break;
             }
@@ -118,10 +118,10 @@ private:
                     if (readByte() == '\n') break;
                     pos_ = mark;
                 }
-                readTextLine("\\");
+                readTextLine('\\');
                 break;
             default:
-                readTextLine(std::string(1, static_cast<char>(ch)));
+                readTextLine(static_cast<char>(ch));
                 break;
         }
     }
@@ -183,7 +183,9 @@ private:
             endRipAllowed_ = false;
         }
         if (row.hasText) {
-            storeText(row.kind, readTextParam());
+            text_.clear();
+            appendTextParam();
+            storeText(row.kind, text_);
         } else {
             scene::appendCommandCells(row.kind, cells_, {});
         }
@@ -226,8 +228,10 @@ private:
 
     // A command the table does not know is kept as it stands: its letters and
     // its parameters, read as one text.
-    void keepUnknown(const std::string& letters) {
-        storeText(CommandKind::Unknown, letters + readTextParam());
+    void keepUnknown(std::string_view letters) {
+        text_.assign(letters);
+        appendTextParam();
+        storeText(CommandKind::Unknown, text_);
     }
 
     int nextParamChar() {
@@ -271,20 +275,20 @@ private:
     }
 
     // A text parameter ends only at the end of its line or at a "|".
-    std::string readTextParam() {
-        std::string text;
+    void appendTextParam() {
         for (;;) {
-            appendRun(text, [](char c) { return kTakenApart[static_cast<unsigned char>(c)]; });
+            appendRun(text_, [](char c) { return kTakenApart[static_cast<unsigned char>(c)]; });
             const int value = nextParamChar();
             if (isMarker(value)) break;
-            text += static_cast<char>(value);
+            text_ += static_cast<char>(value);
         }
-        return text;
     }
 
     // The rest of a plain text line after its first character: up to and with
     // its line feed, or up to a Ctrl-A (dropped) or the end of the script.
-    void readTextLine(std::string text) {
+    void readTextLine(char first) {
+        std::string& text = text_;
+        text.assign(1, first);
         for (;;) {
             appendRun(text, [](char c) { return c == '\r' || c == '\n' || c == kCtrlA; });
             int c = readByte();
@@ -300,7 +304,7 @@ private:
 
     // Stores the command read with its text, in pieces of at most
     // kMaxRecordText characters, each piece a record of the same kind.
-    void storeText(CommandKind kind, const std::string& text) {
+    void storeText(CommandKind kind, std::string_view text) {
         cells_.set(scene::kFcode, scene::kindRow(kind).code);
         const std::string_view whole = text;
         size_t offset = 0;
@@ -319,6 +323,7 @@ private:
     bool lineStart_ = true;
     bool endRipAllowed_ = true;
     scene::CommandCells cells_;  // the command being read
+    std::string text_;           // its text, its room kept from one to the next
 };
 
 }  // namespace

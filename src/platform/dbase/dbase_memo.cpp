@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -59,6 +60,7 @@ public:
     };
     detail::ByteArena texts;
     detail::PieceArray<Placed> placed;
+    size_t lastPlaced = SIZE_MAX;  // the index placedAt found last
     std::string_view textOf(const Placed& p) const { return std::string_view(texts.at(p.at), p.length); }
     uint32_t blocksOfText(size_t i) const { return (i + 1 < placed.size() ? placed[i + 1].block : nextFree) - placed[i].block; }
     // Keeps a text; where it stands.
@@ -256,7 +258,13 @@ Memo* currentMemo(int handle, const char* operation) {
 
 // Which text of a memo file in memory is placed at block `number`; false
 // (logged) when none.
-bool placedAt(const Memo* memo, uint32_t number, size_t* index, const char* operation) {
+bool placedAt(Memo* memo, uint32_t number, size_t* index, const char* operation) {
+    // A scene reads its memos in order: the one after the last found comes first.
+    const size_t next = memo->lastPlaced + 1;
+    if (next < memo->placed.size() && memo->placed[next].block == number) {
+        *index = memo->lastPlaced = next;
+        return true;
+    }
     size_t low = 0, high = memo->placed.size();
     while (low < high) {
         const size_t mid = low + (high - low) / 2;
@@ -264,7 +272,7 @@ bool placedAt(const Memo* memo, uint32_t number, size_t* index, const char* oper
         else high = mid;
     }
     if (low < memo->placed.size() && memo->placed[low].block == number) {
-        *index = low;
+        *index = memo->lastPlaced = low;
         return true;
     }
     logError(operation, memo->path(), "no memo number " + std::to_string(number));

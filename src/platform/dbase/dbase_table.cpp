@@ -592,8 +592,16 @@ bool putMemoNumberIn(Table* table, int field, uint32_t number, const char* op) {
         logError(op, table->path(), "field " + table->fields[field].spec.name + " is not a memo field");
         return false;
     }
-    // No memo is written as blanks, as dBASE does.
-    writeCell(*table, field, number == 0 ? std::string() : std::to_string(number));
+    // No memo is written as blanks, as dBASE does; a number stands right-aligned.
+    const Field& f = table->fields[field];
+    if (f.spec.width < 10) {  // a cell that may not hold every number
+        writeCell(*table, field, number == 0 ? std::string() : std::to_string(number));
+        return true;
+    }
+    char* const cell = table->buffer.data() + f.offset;
+    char* digit = cell + f.spec.width;
+    for (uint32_t rest = number; rest != 0 && digit > cell; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
+    small_bytes::fill(cell, ' ', static_cast<size_t>(digit - cell));
     return true;
 }
 
