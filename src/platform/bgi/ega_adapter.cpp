@@ -9,8 +9,12 @@ namespace {
 constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                      56, 57, 58, 59, 60, 61, 62, 63};
 
+// Zero-initialised storage, apart from the rest: its memory is taken only
+// where something is drawn, and never cleared twice.
+uint8_t pageMemory[kPageCount][kPageBytes];
+
 struct Adapter {
-    uint8_t pages[kPageCount][kPageBytes] = {};
+    uint8_t (&pages)[kPageCount][kPageBytes] = pageMemory;
     std::array<uint8_t, 16> palette = kDefaultPalette;
     int active = 0;
     int visual = 0;

@@ -57,11 +57,13 @@ std::string paletteData() {
 }
 
 // The page's rows as the image data stream: each row its filter byte and pixels.
-std::string rowsOfPage(int page) {
-    std::string rows(kHeight * kRowBytes, '\0');
+std::unique_ptr<uint8_t[]> rowsOfPage(int page) {
+    auto rows = std::make_unique_for_overwrite<uint8_t[]>(kHeight * kRowBytes);
     const uint8_t* pixels = constPagePixels(page);
-    for (size_t y = 0; y < kHeight; ++y)
-        std::copy(pixels + y * kWidth, pixels + (y + 1) * kWidth, rows.begin() + static_cast<long>(y * kRowBytes + 1));
+    for (size_t y = 0; y < kHeight; ++y) {
+        rows[y * kRowBytes] = 0;
+        std::copy(pixels + y * kWidth, pixels + (y + 1) * kWidth, rows.get() + y * kRowBytes + 1);
+    }
     return rows;
 }
 
@@ -69,26 +71,28 @@ struct FreeCompressor {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-bool compressRows(const std::string& rows, std::string* compressed, std::string* error) {
+// Room written only as far as the compressor goes: no bytes are cleared first.
+bool compressRows(const uint8_t* rows, std::string* compressed, std::string* error) {
     std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(libdeflate_alloc_compressor(kDeflateLevel));
     if (!compressor) {
         *error = "no memory to compress the picture";
         return false;
     }
-    compressed->resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-    const size_t size =
-        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed->data(), compressed->size());
+    const size_t rowBytes = kHeight * kRowBytes;
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rowBytes);
+    auto room = std::make_unique_for_overwrite<char[]>(bound);
+    const size_t size = libdeflate_zlib_compress(compressor.get(), rows, rowBytes, room.get(), bound);
     if (size == 0) {
         *error = "the picture could not be compressed";
         return false;
     }
-    compressed->resize(size);
+    compressed->assign(room.get(), size);
     return true;
 }
 
 bool encode(int page, std::string* png, std::string* error) {
     std::string compressed;
-    if (!compressRows(rowsOfPage(page), &compressed, error)) return false;
+    if (!compressRows(rowsOfPage(page).get(), &compressed, error)) return false;
     png->reserve(kSignature.size() + 3 * 12 + 13 + 48 + compressed.size() + 12);
     png->assign(kSignature);
     appendChunk(*png, "IHDR", headerData());
