@@ -641,7 +641,10 @@ bool appendCells(int handle, int first, int count, std::string_view bytes, int m
     const char* op = "write record";
     Table* table = currentTable(handle, op);
     if (!table || !cellsFit(table, first, count, bytes, op)) return false;
-    table->clearBuffer();
+    // Blanks where the cells do not go: clearing all of it would write most bytes twice.
+    const size_t start = table->fields[static_cast<size_t>(first)].offset, end = start + bytes.size();
+    small_bytes::fill(table->buffer.data(), ' ', start);
+    small_bytes::fill(table->buffer.data() + end, ' ', table->recordLength - end);
     copyCells(table, first, bytes);
     if (memo != 0 && !putMemoNumberIn(table, memoField, memo, op)) return false;
     return appendBuffer(table, n, op);
