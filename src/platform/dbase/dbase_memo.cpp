@@ -62,7 +62,9 @@ public:
     detail::PieceArray<Placed> placed;
     size_t lastPlaced = SIZE_MAX;  // the index placedAt found last
     std::string_view textOf(const Placed& p) const { return std::string_view(texts.at(p.at), p.length); }
-    uint32_t blocksOfText(size_t i) const { return (i + 1 < placed.size() ? placed[i + 1].block : nextFree) - placed[i].block; }
+    uint32_t blocksOfText(size_t i) const {
+        return (i + 1 < placed.size() ? placed[i + 1].block : nextFree) - placed[i].block;
+    }
     // Keeps a text; where it stands.
     detail::ByteArena::Place keep(std::string_view text) {
         char* room = texts.room(text.size());

@@ -542,7 +542,9 @@ uint32_t StoredRecords::count() const { return table_ ? static_cast<const Table*
 
 bool StoredRecords::has(uint32_t n) const { return table_ && validRecord(static_cast<Table*>(table_), n, "read record"); }
 
-const char* StoredRecords::record(uint32_t n) const { return static_cast<const Table*>(table_)->records->at(n); }
+const char* StoredRecords::record(uint32_t n) const {
+    return static_cast<const Table*>(table_)->records->at(n);
+}
 
 size_t StoredRecords::fieldOffset(int i) const { return static_cast<const Table*>(table_)->fields[i].offset; }
 

@@ -76,7 +76,8 @@ TEST(PackedRecords, HoldsRecordsThroughReplaceAndTruncate) {
     const uint32_t count = 300000;
     for (uint32_t n = 1; n <= count; ++n) store.append(record(n).data());
     ASSERT_EQ(store.count(), count);
-    for (uint32_t n : {1u, 2u, 65536u, 65537u, 262144u, count}) EXPECT_EQ(std::string(store.at(n), kLength), record(n)) << n;
+    for (uint32_t n : {1u, 2u, 65536u, 65537u, 262144u, count})
+        EXPECT_EQ(std::string(store.at(n), kLength), record(n)) << n;
 
     const std::string longer(kLength, 'R');
     store.replace(2, longer.data());
