@@ -1,6 +1,9 @@
 #include "platform/bgi/ega_adapter.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
+#include <new>
 
 namespace ega {
 
@@ -9,12 +12,17 @@ namespace {
 constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                      56, 57, 58, 59, 60, 61, 62, 63};
 
-// Zero-initialised storage, apart from the rest: its memory is taken only
-// where something is drawn, and never cleared twice.
-uint8_t pageMemory[kPageCount][kPageBytes];
+// The memory in pages of its own, zero at first: it is taken only where
+// something is drawn, and clearing gives the pages back instead of writing
+// zeros over them.
+uint8_t* newAdapterMemory() {
+    void* pages = ::mmap(nullptr, kMemoryPixels, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<uint8_t*>(pages);
+}
 
 struct Adapter {
-    uint8_t (&pages)[kPageCount][kPageBytes] = pageMemory;
+    uint8_t* memory = newAdapterMemory();
     std::array<uint8_t, 16> palette = kDefaultPalette;
     int active = 0;
     int visual = 0;
@@ -27,6 +35,8 @@ Adapter& adapter() {
 }
 
 bool validPage(int page) { return page >= 0 && page < kPageCount; }
+
+uint8_t* pageStart(int page) { return adapter().memory + (validPage(page) ? page : 0) * kPageOffset; }
 
 }  // namespace
 
@@ -43,9 +53,11 @@ Rgb rgbOfEgaValue(int egaValue) {
 
 const std::array<uint8_t, 16>& defaultPalette() { return kDefaultPalette; }
 
-uint8_t* pagePixels(int page) { return adapter().pages[validPage(page) ? page : 0]; }
+uint8_t* pagePixels(int page) { return pageStart(page); }
 
-const uint8_t* constPagePixels(int page) { return adapter().pages[validPage(page) ? page : 0]; }
+const uint8_t* constPagePixels(int page) { return pageStart(page); }
+
+int memoryRows(int page) { return (kMemoryPixels - (validPage(page) ? page : 0) * kPageOffset) / kWidth; }
 
 int activePage() { return adapter().active; }
 
@@ -75,9 +87,16 @@ void resetPalette() {
 
 Rgb colourRgb(int colour) { return rgbOfEgaValue(paletteRegister(colour)); }
 
+void clearMemory() {
+    // Pages given back read as zeros again.
+    if (::madvise(adapter().memory, kMemoryPixels, MADV_DONTNEED) != 0)
+        std::memset(adapter().memory, 0, kMemoryPixels);
+    noteChange();
+}
+
 void copyPage(int from, int to) {
     if (!validPage(from) || !validPage(to) || from == to) return;
-    std::memcpy(adapter().pages[to], adapter().pages[from], kPageBytes);
+    std::memcpy(pageStart(to), pageStart(from), kPageBytes);
     noteChange();
 }
 
