@@ -71,12 +71,8 @@ Field fieldAt(FieldSpec spec, size_t offset) {
 
 class Table : public detail::OpenFile {
 public:
-    // A table in memory only (fd -1) keeps its records packed: nothing ever
-    // writes them out as runs.
-    Table(int fd, std::string path) : OpenFile(Kind::Table, fd, std::move(path)) {
-        if (inMemory()) records = std::make_unique<detail::PackedRecords>();
-        else records = std::make_unique<detail::PlainRecords>();
-    }
+    Table(int fd, std::string path)
+        : OpenFile(Kind::Table, fd, std::move(path)), records(std::make_unique<detail::PlainRecords>()) {}
 
     std::vector<Field> fields;
     size_t headerLength = 0;
@@ -89,6 +85,19 @@ public:
     std::unique_ptr<detail::RecordStore> records;
     // Those of a table with a file.
     detail::PlainRecords& fileRecords() { return static_cast<detail::PlainRecords&>(*records); }
+    // A table in memory only holds its records as they stand until they
+    // take kPackFrom bytes, then packed: packing costs more than it saves on
+    // a small scene, and nothing writes such records out as runs.
+    static constexpr size_t kPackFrom = 8 << 20;
+    bool packed = false;
+    void packWhenLarge() {
+        if (packed || !inMemory() || static_cast<size_t>(count) * recordLength < kPackFrom) return;
+        auto packedRecords = std::make_unique<detail::PackedRecords>();
+        packedRecords->reset(recordLength);
+        for (uint32_t n = 1; n <= count; ++n) packedRecords->append(records->at(n));
+        records = std::move(packedRecords);
+        packed = true;
+    }
     bool reloadNeeded = false;  // after a failed write: the file may differ from memory
 
     off_t recordOffset(uint32_t n) const {
@@ -617,6 +626,7 @@ bool appendBuffer(Table* table, uint32_t* n, const char* op) {
     uint32_t number = table->count + 1;
     table->records->append(table->buffer.data());
     table->count = number;
+    table->packWhenLarge();
     const bool due = !table->appendsDeferred && (!table->buffered || table->unwrittenBytes() >= kBufferedBytes);
     if (due && !table->flush()) return false;
     *n = number;
