@@ -1,4 +1,5 @@
 // Line styles, thickness, write modes and the straight-line primitives.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -23,6 +24,22 @@ void drawLineOffset(int x0, int y0, int x1, int y1, int ox, int oy, int colour, 
 }
 
 constexpr unsigned kStylePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+
+// A solid line wholly inside the clip box, a pointer step at a time: what the
+// general loop below draws for it, without its checks at every pixel.
+void solidRun(uint8_t* pixel, int64_t pixels, int64_t majorStep, int64_t minorStep, int64_t remainder,
+              int64_t increment, int64_t denominator, uint8_t colour) {
+    for (;;) {
+        *pixel = colour;
+        if (--pixels == 0) return;  // no step past the last pixel
+        pixel += majorStep;
+        remainder += increment;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            pixel += minorStep;
+        }
+    }
+}
 
 // Bresenham along the major axis. Pixel i of the line sits at
 // minor = floor((2 i dMinor + dMajor) / (2 dMajor)), so a clipped line can start at
@@ -66,6 +83,22 @@ void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, 
     // The steps keep the major coordinate inside the box: only the minor one is
     // checked at each pixel.
     const int64_t minorLo = xMajor ? box.y0 : box.x0, minorHi = xMajor ? box.y1 : box.x1;
+    if (pattern == 0xFFFF && writeMode != XOR_PUT && dMajor > 0) {
+        // The minor coordinate only grows away from minor0: when the last step
+        // stays inside the box as the first does, so do all between.
+        const __int128 lastNumerator = __int128{2} * iLast * dMinor + dMajor;
+        const int64_t first = minor0 + sMinor * minorOffset;
+        const int64_t last = minor0 + sMinor * static_cast<int64_t>(lastNumerator / denominator);
+        if (std::min(first, last) >= minorLo && std::max(first, last) <= minorHi) {
+            const int64_t major = major0 + sMajor * iFirst;
+            uint8_t* pixel = page + (xMajor ? first * ega::kWidth + major : major * ega::kWidth + first);
+            solidRun(pixel, iLast - iFirst + 1, xMajor ? sMajor : sMajor * ega::kWidth,
+                     xMajor ? sMinor * ega::kWidth : sMinor, remainder, 2 * dMinor, denominator,
+                     static_cast<uint8_t>(colour & 15));
+            ega::noteChange();
+            return;
+        }
+    }
     bool drew = false;
     for (int64_t i = iFirst; i <= iLast; ++i) {
         if (pattern & (1u << (i & 15))) {
