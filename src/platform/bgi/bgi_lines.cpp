@@ -25,6 +25,28 @@ void drawLineOffset(int x0, int y0, int x1, int y1, int ox, int oy, int colour, 
 
 constexpr unsigned kStylePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
+// How far step i of a line has gone along the minor axis,
+// floor((2 i dMinor + dMajor) / (2 dMajor)), and the remainder; 0 for a line
+// of one point. In 128 bits when a line between far-away end points starts
+// deep into its steps; the division of those is a call of its own, so lines
+// of the screen's size stay in 64.
+int64_t minorOffsetAt(int64_t i, int64_t dMinor, int64_t dMajor, int64_t* remainder) {
+    const int64_t denominator = 2 * dMajor;
+    if (denominator == 0) {
+        *remainder = 0;
+        return 0;
+    }
+    constexpr int64_t kSmall = int64_t{1} << 30;
+    if (i < kSmall && dMinor < kSmall && dMajor < kSmall) {
+        const int64_t numerator = 2 * i * dMinor + dMajor;
+        *remainder = numerator % denominator;
+        return numerator / denominator;
+    }
+    const __int128 numerator = __int128{2} * i * dMinor + dMajor;
+    *remainder = static_cast<int64_t>(numerator % denominator);
+    return static_cast<int64_t>(numerator / denominator);
+}
+
 // A solid line wholly inside the clip box, a pointer step at a time: what the
 // general loop below draws for it, without its checks at every pixel.
 void solidRun(uint8_t* pixel, int64_t pixels, int64_t majorStep, int64_t minorStep, int64_t remainder,
@@ -76,19 +98,17 @@ void rasterLine(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, int colour, 
     if (iFirst > iLast) return;
 
     const int64_t denominator = 2 * dMajor;
-    // 128 bits: a line between far-away end points can start deep into its steps.
-    const __int128 numerator = __int128{2} * iFirst * dMinor + dMajor;
-    int64_t minorOffset = denominator ? static_cast<int64_t>(numerator / denominator) : 0;
-    int64_t remainder = denominator ? static_cast<int64_t>(numerator % denominator) : 0;
+    int64_t remainder = 0;
+    int64_t minorOffset = minorOffsetAt(iFirst, dMinor, dMajor, &remainder);
     // The steps keep the major coordinate inside the box: only the minor one is
     // checked at each pixel.
     const int64_t minorLo = xMajor ? box.y0 : box.x0, minorHi = xMajor ? box.y1 : box.x1;
     if (pattern == 0xFFFF && writeMode != XOR_PUT && dMajor > 0) {
         // The minor coordinate only grows away from minor0: when the last step
         // stays inside the box as the first does, so do all between.
-        const __int128 lastNumerator = __int128{2} * iLast * dMinor + dMajor;
+        int64_t unused = 0;
         const int64_t first = minor0 + sMinor * minorOffset;
-        const int64_t last = minor0 + sMinor * static_cast<int64_t>(lastNumerator / denominator);
+        const int64_t last = minor0 + sMinor * minorOffsetAt(iLast, dMinor, dMajor, &unused);
         if (std::min(first, last) >= minorLo && std::max(first, last) <= minorHi) {
             const int64_t major = major0 + sMajor * iFirst;
             uint8_t* pixel = page + (xMajor ? first * ega::kWidth + major : major * ega::kWidth + first);
