@@ -48,6 +48,7 @@ struct RecordView {
     struct CellPlaces {
         uint32_t offset[kLparm];
         uint32_t width[kLparm];
+        bool schemaWidths = false;  // every width is the one kFieldWidths gives
     };
     const char* record = nullptr;  // the stored bytes
     const CellPlaces* places = nullptr;

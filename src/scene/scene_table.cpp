@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,8 @@ struct StoredScene {
                 s.cellPlaces.offset[f] = static_cast<uint32_t>(records.fieldOffset(f));
                 s.cellPlaces.width[f] = static_cast<uint32_t>(records.fieldWidth(f));
             }
+            s.cellPlaces.schemaWidths = std::equal(std::begin(s.cellPlaces.width), std::end(s.cellPlaces.width),
+                                                   std::begin(kFieldWidths));
             s.cellPlacesKnown = true;
         }
         view->places = &s.cellPlaces;
@@ -111,13 +116,32 @@ bool viewRecords(const std::function<void(const RecordView&)>& visit) {
 }
 
 namespace {
+std::string& fieldOf(CommandRecord& r, int field) {
+    return field == kFcode ? r.fcode : field == kDescrip ? r.descrip : r.parm[field - kParm1 + 1];
+}
+
+// Cells of the schema's widths, each a copy of a size known here: a redraw
+// loads every record, and the general copy decides its way for each cell.
+template <size_t... Field>
+void copySchemaCells(CommandRecord& r, const RecordView& view, std::index_sequence<Field...>) {
+    const auto copy = [&]<size_t F>(std::integral_constant<size_t, F>) {
+        constexpr size_t width = static_cast<size_t>(kFieldWidths[F]);
+        std::string& field = fieldOf(r, static_cast<int>(F));
+        if (field.size() != width) field.resize(width);
+        std::memcpy(field.data(), view.record + view.places->offset[F], width);
+    };
+    (copy(std::integral_constant<size_t, Field>{}), ...);
+}
+
 // A record seen into the current record: fields 0..17 at full width, and the
 // memo text when the record has one.
 void loadView(const RecordView& view) {
     CommandRecord& r = current();
-    copyCell(r.fcode, view.fcode());
-    for (int p = 1; p <= 16; ++p) copyCell(r.parm[p], view.parm(p));
-    copyCell(r.descrip, view.descrip());
+    if (view.places->schemaWidths) {
+        copySchemaCells(r, view, std::make_index_sequence<kLparm>{});
+    } else {
+        for (int f = kFcode; f < kLparm; ++f) copyCell(fieldOf(r, f), view.cell(f));
+    }
     currentMemoNumber() = view.memoNumber;
     if (view.hasLongText) r.longText.assign(view.longText);
 }
