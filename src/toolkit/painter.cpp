@@ -268,13 +268,28 @@ void Painter::drawField(int row, int col, int colour, int width, const std::stri
     textAtPixel(x, y, colour, text);
 }
 
+void Painter::drawHighlightedField(int row, int col, int width, const std::string& text) {
+    const int x = cellX(col);
+    const int y = cellY(row);
+    const int right = x + width * screen_->cellWidth();
+    const int bottom = y + screen_->cellHeight() + 2;
+    sunkenBox(x, y, right, bottom);
+    {
+        const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+        solidFill(bgi::BLUE);
+        bgi::bar(x - 2, y - 2, right, bottom - 2);  // the face inside the engraved edge
+    }
+    textAtPixel(x, y, kWhite, text);
+}
+
 void Painter::drawFieldBox(int row, int col, int colour, int width, const std::string& text,
-                           int& left, int& top, int& right, int& bottom) {
+                           int& left, int& top, int& right, int& bottom, bool highlighted) {
     left = cellX(col) - 5;
     top = cellY(row) - 5;
     right = left + width * screen_->cellWidth() + 8;
     bottom = top + screen_->cellHeight() + 8;
-    drawField(row, col, colour, width, text);
+    if (highlighted) drawHighlightedField(row, col, width, text);
+    else drawField(row, col, colour, width, text);
 }
 
 bool Painter::editLine(int row, int col, int colour, int width, bool withBox,

@@ -133,6 +133,14 @@ bool parseLine(LineParser& p, const std::string& command, const std::string& res
             if (args[2] != "right") return p.fail("expected right, not '" + args[2] + "'");
             e.button = 1;
         }
+    } else if (command == "wheel") {
+        if (!expectArguments(p, args, 1, 2, "wheel up|down [N]")) return false;
+        if (args[0] != "up" && args[0] != "down") return p.fail("expected up or down, not '" + args[0] + "'");
+        e.kind = Event::Kind::Wheel;
+        e.count = 1;
+        if (args.size() == 2 && (!parseCount(args[1], &e.count) || e.count == 0 || e.count > 100))
+            return p.fail("'" + args[1] + "' is not a count of 1 to 100 notches");
+        if (args[0] == "up") e.count = -e.count;
     } else if (command == "wait") {
         if (!expectArguments(p, args, 1, 1, "wait N")) return false;
         e.kind = Event::Kind::Wait;
@@ -175,6 +183,12 @@ bool Player::eventsUsedUp() const {
 
 void Player::changeButton(int button, bool down) {
     mousedrv::injectButton(button, down);
+    holdForStatusReads();
+}
+
+// The next event waits until the program read the mouse status, so it sees
+// this change before what follows.
+void Player::holdForStatusReads() {
     holding_ = true;
     statusReadsSeen_ = 0;
     pollsHeld_ = 0;
@@ -210,6 +224,10 @@ bool Player::apply(const Event& e) {
             changeButton(e.button, true);
             clickReleasePending_ = true;
             clickButton_ = e.button;
+            break;
+        case Event::Kind::Wheel:
+            mousedrv::injectWheel(e.count);
+            holdForStatusReads();
             break;
         case Event::Kind::Shot: {
             std::string why;
