@@ -46,9 +46,12 @@ private:
 }  // namespace
 
 std::optional<std::vector<uint8_t>> renderScenePicture(const std::string& path) {
+    return renderScenePictureWith(ownProgram(), path);
+}
+
+std::optional<std::vector<uint8_t>> renderScenePictureWith(const std::string& program, const std::string& path) {
     const int64_t size = dos::fileLength(path);
     if (size < 0 || size > kMaxSceneBytes) return std::nullopt;
-    const std::string program = ownProgram();
     const ScratchFolder scratch;
     if (program.empty() || scratch.path().empty()) return std::nullopt;
     const std::string picture = scratch.path() + "/scene.png";

@@ -1,6 +1,7 @@
 // The file picker's picture of a scene, drawn by this program's own --render.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,5 +13,7 @@ namespace app {
 // screen, drawing state and table untouched. Nothing for a file that is too big,
 // cannot be drawn or takes too long.
 std::optional<std::vector<uint8_t>> renderScenePicture(const std::string& path);
+// The same drawn by `program` (this program's file, when the caller is another).
+std::optional<std::vector<uint8_t>> renderScenePictureWith(const std::string& program, const std::string& path);
 
 }  // namespace app

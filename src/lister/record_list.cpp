@@ -76,14 +76,12 @@ public:
     int32_t run() {
         drawFrame();
         drawMovingParts();
-        toolkit::Mouse& mouse = toolkit::mouse();
-        mouse.readStatus();
-        pointerX_ = mouse.x();
-        pointerY_ = mouse.y();
+        // Where the pointer was last seen: a move from there highlights a line.
+        pointerX_ = toolkit::mouse().x();
+        pointerY_ = toolkit::mouse().y();
         int32_t chosen = -1;
-        // Each click acts once: a held button does not run the list away.
-        while (!takeInput(chosen)) mouse.waitRelease();
-        mouse.waitRelease();
+        while (!takeInput(chosen)) {
+        }
         return chosen;
     }
 
@@ -154,9 +152,14 @@ private:
         using Kind = toolkit::ListInput::Kind;
         switch (in.kind) {
             case Kind::RightClick:
+                mouse.waitRelease();
                 return true;
-            case Kind::LeftClick:
-                return takeClick(in.x, in.y, chosen);
+            case Kind::LeftClick: {
+                const bool done = takeClick(in.x, in.y, chosen);
+                // Each click acts once: a held button does not run the list away.
+                mouse.waitRelease();
+                return done;
+            }
             case Kind::Key:
                 switch (toolkit::applyListKey(view_, in.key)) {
                     case toolkit::ListKey::Close: return true;

@@ -214,7 +214,7 @@ void drawList(Picker& p) {
         const std::string text =
             index < p.entries.size() ? p.entries[index].substr(0, kListWidth) : std::string();
         if (static_cast<int32_t>(index) == p.view.highlight && index < p.entries.size())
-            painter.drawHighlightedField(kFirstRow + 2 * i, kListCol, kListWidth, text);
+            painter.drawHighlightedField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
         else
             painter.drawField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
     }
@@ -447,8 +447,7 @@ std::optional<std::string> pickFile(const std::string& startPath, const std::str
     Mouse& m = mouse();
     const DialogSettings settings;
     drawDialog(p, title);
-    m.readStatus();
-    int pointerX = m.x(), pointerY = m.y();
+    int pointerX = m.x(), pointerY = m.y();  // where it was last seen
     ClickResult result;
     while (!result.done) {
         m.show();
@@ -459,7 +458,8 @@ std::optional<std::string> pickFile(const std::string& startPath, const std::str
             pointerY = input.y;
         }
         result = actOnInput(p, input);
-        m.waitRelease();
+        // Each click acts once; a move must not wait out a press that follows it.
+        if (input.kind == ListInput::Kind::LeftClick || input.kind == ListInput::Kind::RightClick) m.waitRelease();
     }
     m.clearButtonCounts();
     return result.path;

@@ -19,16 +19,22 @@ constexpr std::streamsize kMaxIconBytes = 65536;
 
 ScenePictureMaker scenePictureMaker = nullptr;
 
-uint8_t blockColour(const uint8_t* pixels, int width, int x0, int y0, int x1, int y1) {
+// The most common colour of the whole picture: what lines are drawn on.
+int backgroundOf(const uint8_t* pixels, size_t count) {
+    std::array<size_t, 16> seen{};
+    for (size_t i = 0; i < count; ++i) ++seen[pixels[i] & 15];
+    return static_cast<int>(std::max_element(seen.begin(), seen.end()) - seen.begin());
+}
+
+uint8_t blockColour(const uint8_t* pixels, int width, int background, int x0, int y0, int x1, int y1) {
     std::array<int, 16> count{};
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) ++count[pixels[y * width + x] & 15];
-    const int side = std::max(x1 - x0, y1 - y0);
-    const auto background = std::max_element(count.begin(), count.end());
-    *background = -1;
+    const int mostCommon = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    count[static_cast<size_t>(background)] = 0;
     const auto line = std::max_element(count.begin(), count.end());
-    // A line across the block shows, whatever the background's colour.
-    return static_cast<uint8_t>(*line >= side ? line - count.begin() : background - count.begin());
+    // A line across the block shows, however little of the block it covers.
+    return static_cast<uint8_t>(*line >= std::max(x1 - x0, y1 - y0) ? line - count.begin() : mostCommon);
 }
 
 // Extensions match without regard to case, as file names do.
@@ -46,10 +52,11 @@ Thumbnail shrinkToFit(const uint8_t* pixels, int width, int height, int maxWidth
     t.width = (width + factor - 1) / factor;
     t.height = (height + factor - 1) / factor;
     t.pixels.resize(static_cast<size_t>(t.width) * t.height);
+    const int background = backgroundOf(pixels, static_cast<size_t>(width) * height);
     for (int ty = 0; ty < t.height; ++ty)
         for (int tx = 0; tx < t.width; ++tx)
             t.pixels[static_cast<size_t>(ty) * t.width + tx] =
-                blockColour(pixels, width, tx * factor, ty * factor, std::min(width, (tx + 1) * factor),
+                blockColour(pixels, width, background, tx * factor, ty * factor, std::min(width, (tx + 1) * factor),
                             std::min(height, (ty + 1) * factor));
     return t;
 }

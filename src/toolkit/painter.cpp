@@ -268,7 +268,7 @@ void Painter::drawField(int row, int col, int colour, int width, const std::stri
     textAtPixel(x, y, colour, text);
 }
 
-void Painter::drawHighlightedField(int row, int col, int width, const std::string& text) {
+void Painter::drawHighlightedField(int row, int col, int colour, int width, const std::string& text) {
     const int x = cellX(col);
     const int y = cellY(row);
     const int right = x + width * screen_->cellWidth();
@@ -276,10 +276,10 @@ void Painter::drawHighlightedField(int row, int col, int width, const std::strin
     sunkenBox(x, y, right, bottom);
     {
         const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
-        solidFill(bgi::BLUE);
+        solidFill(kWhite);
         bgi::bar(x - 2, y - 2, right, bottom - 2);  // the face inside the engraved edge
     }
-    textAtPixel(x, y, kWhite, text);
+    textAtPixel(x, y, colour, text);
 }
 
 void Painter::drawFieldBox(int row, int col, int colour, int width, const std::string& text,
@@ -288,7 +288,7 @@ void Painter::drawFieldBox(int row, int col, int colour, int width, const std::s
     top = cellY(row) - 5;
     right = left + width * screen_->cellWidth() + 8;
     bottom = top + screen_->cellHeight() + 8;
-    if (highlighted) drawHighlightedField(row, col, width, text);
+    if (highlighted) drawHighlightedField(row, col, colour, width, text);
     else drawField(row, col, colour, width, text);
 }
 
