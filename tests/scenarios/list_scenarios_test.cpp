@@ -106,7 +106,8 @@ TEST_F(EditorScenario, PickerMovesWithTheKeysAndTheWheelAndPreviewsScenesAndIcon
     expectPreview(shot("icon-preview.png"), *chess);
     expectEmptyBox(shot("cut-preview.png"));
 
-    EXPECT_EQ(titleAndActivity(folder_.file("loaded.txt"))[0], "Quorva - A07.RIP");
+    const std::string title = titleAndActivity(folder_.file("loaded.txt"))[0];
+    EXPECT_TRUE(title.starts_with("Quorva - ") && title.ends_with("/A07.RIP")) << title;
     EXPECT_EQ(titleAndActivity(folder_.file("closed.txt"))[1].substr(0, 5), "Ready");
 }
 

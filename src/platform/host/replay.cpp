@@ -241,7 +241,8 @@ bool Player::apply(const Event& e) {
         case Event::Kind::Status: {
             display::strip::refresh();
             safe_write::WriteFailure failure;
-            if (!safe_write::writeWholeFile(e.path, host::title() + "\n" + display::strip::text(), &failure)) {
+            const std::string pointer = mousedrv::pointerState().visible ? "pointer shown\n" : "pointer hidden\n";
+            if (!safe_write::writeWholeFile(e.path, host::title() + "\n" + display::strip::text() + pointer, &failure)) {
                 error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + printable::escaped(e.path) +
                          ": " + failure.reason;
                 return false;

@@ -12,7 +12,8 @@
 //   wheel up|down [N]   N notches of the mouse wheel (1 when not given)
 //   wait N              N input polls with no new input
 //   shot FILE.png       write the visual page now
-//   status FILE         write the window title and the status strip's rows as text
+//   status FILE         write the window title, the status strip's rows as text
+//                       and whether the pointer shows ("pointer shown|hidden")
 //   # ...               comment; blank lines are ignored
 //
 // A `#` after the arguments of key, move, down, up, click, wheel and wait starts a
