@@ -17,8 +17,10 @@ namespace {
 constexpr double kSkeletonMarks[4] = {-7, 0, 14, 21};
 constexpr double kBodyMarks[4] = {-7, 0, 30, 40};
 constexpr double kDescenderOfG = -11;
-// Space left after a letter's body, before the next letter.
+// Space left after a letter's body, before the next letter (the R's square bowl
+// comes closer).
 constexpr double kLetterGap = 7;
+double letterGap(int code) { return code == 'R' ? 5 : kLetterGap; }
 // A skeleton is never widened more than this to fill its advance.
 constexpr double kMostStretch = 2.5;
 // A stroke this small (a dot, the point of an i) is one square of the body.
@@ -121,17 +123,30 @@ double fittingScale(const Shape& shape, Layout l, double room) {
     return low;
 }
 
+// Where the bold design leaves the single-stroke sans: its R has a squarer bowl
+// and stands on a straight leg under the bowl's right, not a slanted one (scenes
+// fill inside that leg and the bowl's corners).
+Shape boldSkeleton(int code, Shape shape) {
+    if (code == 'R' && shape.strokes.size() == 3) {
+        const double left = inkSpan(shape).min, right = inkSpan(shape).max;
+        shape.strokes[1] = {{left, 21}, {right - 2, 21}, {right, 19}, {right, 13}, {right - 2, 11}, {left, 11}};
+        shape.strokes[2] = {{right, 11}, {right, 0}};
+    }
+    return shape;
+}
+
 }  // namespace
 
-std::vector<Polyline> boldGlyph(int code, const Shape& shape, int width, bool fillsCell) {
-    if (shape.strokes.empty() || width <= 0) return {};
+std::vector<Polyline> boldGlyph(int code, const Shape& hersheyShape, int width, bool fillsCell) {
+    if (hersheyShape.strokes.empty() || width <= 0) return {};
+    const Shape shape = boldSkeleton(code, hersheyShape);
     Layout l{{kBodyMarks[0], kBodyMarks[1], kBodyMarks[2], kBodyMarks[3]}, widthsOf(code), 1, 0};
     if (code == 'g') l.bodyMarks[0] = kDescenderOfG;
     const InkSpan ink = inkSpan(shape);
     const double from = fillsCell ? shape.left : ink.min, span = fillsCell ? shape.right - shape.left : ink.max - ink.min;
     l.fromX = from;
     if (fillsCell) l.scaleX = span > 0 ? (width - 2 * l.widths.stem) / span : 1;
-    else if (span > 0) l.scaleX = fittingScale(shape, l, width - kLetterGap);
+    else if (span > 0) l.scaleX = fittingScale(shape, l, width - letterGap(code));
     const std::vector<Polyline> skeleton = layOut(shape, l);
 
     // The body is cut along the lines its strokes end on, so the points of an A or

@@ -604,6 +604,14 @@ std::vector<fontgen::Polyline> onWholeUnits(const std::vector<fontgen::Polyline>
     return out;
 }
 
+// Glyphs of the period's own designs that no fitted Hershey glyph matches, in
+// whole font units: the small face's i has a spur at its x-height and a foot,
+// and stands in the middle of its advance.
+std::optional<std::vector<fontgen::Polyline>> ownDesign(int font, int code) {
+    if (font == 2 && code == 'i') return std::vector<fontgen::Polyline>{{{0, 4}, {1, 4}, {1, 0}}, {{0, 0}, {2, 0}}, {{1, 6}, {1, 6}}};
+    return std::nullopt;
+}
+
 struct BuiltFont {
     const StrokeFontSpec* spec;
     const PeriodFont* metrics;
@@ -636,6 +644,8 @@ BuiltFont buildStrokeFont(int font, const PeriodFont& metrics, fontgen::HersheyL
         const fontgen::Shape shape = ascii ? face.glyph(char(code)) : fontgen::composeCp437(code, face);
         std::vector<fontgen::Polyline> strokes;
         if (width == 0 || shape.strokes.empty()) {
+        } else if (auto own = ownDesign(font, code)) {
+            strokes = *own;
         } else if (spec.make == Make::Widened) {
             strokes = fontgen::boldGlyph(code, shape, width, fillsCell);
         } else if (spec.make == Make::Copied && (ascii || fontgen::isAccentedLetter(code))) {

@@ -33,7 +33,7 @@ bool fitsClipboard(int left, int top, int right, int bottom) {
 std::optional<bgi::Rect> captureArea(int left, int top, int right, int bottom) {
     if (right < left || bottom < top) return std::nullopt;
     const bgi::Rect area{std::max(left, 0), std::max(top, 0), std::min(right, ega::kWidth - 1),
-                         std::min(bottom, ega::kHeight - 1)};
+                         std::min(bottom, ega::memoryRows(ega::activePage()) - 1)};
     if (area.x1 < area.x0 || area.y1 < area.y0) return std::nullopt;
     return area;
 }

@@ -68,13 +68,14 @@ void putOnClipboard(std::span<const uint8_t> image);
 // of 64 KB or more (about 640 x 205 pixels) is refused by getimage itself.
 bool fitsClipboard(int left, int top, int right, int bottom);
 
-// The part of a rectangle that a capture takes: cut to the screen; none when the
-// corners are the wrong way round or the rectangle lies wholly off the screen.
+// The part of a rectangle that a capture takes: cut to the screen's columns and
+// to the rows the adapter's memory holds (scenes keep images below the screen);
+// none when the corners are the wrong way round or nothing of it is there.
 std::optional<bgi::Rect> captureArea(int left, int top, int right, int bottom);
 
-// getimage of the rectangle into the clipboard, the rectangle cut to the screen
-// first (what lies off the screen holds no picture). A rectangle with its corners
-// the wrong way round, or wholly off the screen, captures nothing and returns false.
+// getimage of the rectangle into the clipboard, the rectangle cut as captureArea
+// cuts it. A rectangle with its corners the wrong way round, or wholly outside,
+// captures nothing and returns false.
 bool captureToClipboard(int left, int top, int right, int bottom);
 
 }  // namespace render

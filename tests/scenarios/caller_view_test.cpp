@@ -79,6 +79,15 @@ TEST_F(CallerView, ResetWindowsClearsTheScreenAndTheViewport) {
                        {639, 338, kYellow}, {320, 339, kBlack}});
 }
 
+TEST_F(CallerView, ImagesKeptBelowTheScreenComeBack) {
+    // A yellow bar (10,10)-(41,25) captured and put at (10,380), below the
+    // screen; Reset Windows; the image taken back from there and put at (100,100).
+    const IndexedPng png = render("caller_below_screen.rip");
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(count(png, kYellow, 100, 100, 131, 115), 32 * 16);
+    EXPECT_EQ(count(png, kYellow, 0, 0, 639, 349), 32 * 16) << "only the image taken back shows";
+}
+
 TEST_F(CallerView, AuthoringMarksOnlyInTheEditorView) {
     // A text window from cell (2,2) to (40,10) (frame (10,8)-(328,88)) and a
     // Mouse Area button (100,200)-(200,240) with no bevel: its face and the

@@ -24,6 +24,9 @@ constexpr int kPlaneBits[4] = {3, 2, 1, 0};  // intensity, red, green, blue
 
 int64_t planeRowBytes(int64_t width) { return (width + 7) / 8; }
 
+// The images reach the rows below the screen that the adapter's memory holds.
+int64_t lastMemoryRow() { return ega::memoryRows(ega::activePage()) - 1; }
+
 int64_t imageBytes(int64_t width, int64_t height) {
     return kHeaderBytes + 4 * planeRowBytes(width) * height + kTrailerBytes;
 }
@@ -89,10 +92,10 @@ void drawImage(int left, int top, const uint8_t* bytes, int op, uint64_t bufferS
     const int64_t linesInBuffer = static_cast<int64_t>((bufferSize - kHeaderBytes) / lineBytes);
     const int64_t lines = std::min(height, linesInBuffer);
 
-    // Not clipped to the viewport, only to the screen.
+    // Not clipped to the viewport, only to the screen's width and the memory's rows.
     const detail::ClipBox box = detail::clipBox();
     const int64_t ax0 = int64_t{left} + box.originX, ay0 = int64_t{top} + box.originY;
-    const int64_t maxX = state().maxX, maxY = state().maxY;
+    const int64_t maxX = state().maxX, maxY = lastMemoryRow();
     const int64_t firstX = std::max<int64_t>(0, -ax0), lastX = std::min(width - 1, maxX - ax0);
     uint8_t* page = ega::pagePixels(ega::activePage());
     for (int64_t row = std::max<int64_t>(0, -ay0); row < lines && ay0 + row <= maxY; ++row) {
@@ -143,7 +146,8 @@ std::optional<Rect> imageArea(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-// Viewport-relative, not clipped to the viewport; pixels off the screen read as 0.
+// Viewport-relative, not clipped to the viewport; pixels beside the screen or
+// past the memory read as 0.
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
     if (!bitmap) return;
     const std::optional<Rect> area = imageArea(left, top, right, bottom);
@@ -158,7 +162,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     std::memset(bytes + kHeaderBytes, 0, 4 * rowBytes * height + kTrailerBytes);
     const detail::ClipBox box = detail::clipBox();
     const uint8_t* page = ega::constPagePixels(ega::activePage());
-    const int64_t maxX = state().maxX, maxY = state().maxY;
+    const int64_t maxX = state().maxX, maxY = lastMemoryRow();
     const int64_t ax0 = int64_t{left} + box.originX;
     const int64_t firstX = std::max<int64_t>(0, -ax0), lastX = std::min(width - 1, maxX - ax0);
     for (int64_t row = 0; row < height; ++row) {
@@ -192,7 +196,7 @@ void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop) 
     top = area->y0;
     const detail::ClipBox box = detail::clipBox();
     uint8_t* page = ega::pagePixels(ega::activePage());
-    const int64_t maxX = state().maxX, maxY = state().maxY;
+    const int64_t maxX = state().maxX, maxY = lastMemoryRow();
     const int64_t fromX = int64_t{left} + box.originX, toX = int64_t{toLeft} + box.originX;
     std::vector<uint8_t> line(static_cast<size_t>(width));
     const int64_t firstRead = std::max<int64_t>(0, -fromX), lastRead = std::min(width - 1, maxX - fromX);

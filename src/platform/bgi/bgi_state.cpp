@@ -113,8 +113,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver*/) {
     s.graphicsOn = true;
     ega::setActivePage(0);
     ega::setVisualPage(0);
-    std::memset(ega::pagePixels(0), 0, ega::kPageBytes);
-    std::memset(ega::pagePixels(1), 0, ega::kPageBytes);
+    ega::clearMemory();
     graphdefaults();
     s.result = grOk;
 }

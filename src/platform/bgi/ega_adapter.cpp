@@ -10,7 +10,7 @@ constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20,
                                                      56, 57, 58, 59, 60, 61, 62, 63};
 
 struct Adapter {
-    uint8_t pages[kPageCount][kPageBytes] = {};
+    uint8_t memory[kMemoryPixels] = {};
     std::array<uint8_t, 16> palette = kDefaultPalette;
     int active = 0;
     int visual = 0;
@@ -23,6 +23,8 @@ Adapter& adapter() {
 }
 
 bool validPage(int page) { return page >= 0 && page < kPageCount; }
+
+uint8_t* pageStart(int page) { return adapter().memory + (validPage(page) ? page : 0) * kPageOffset; }
 
 }  // namespace
 
@@ -39,9 +41,11 @@ Rgb rgbOfEgaValue(int egaValue) {
 
 const std::array<uint8_t, 16>& defaultPalette() { return kDefaultPalette; }
 
-uint8_t* pagePixels(int page) { return adapter().pages[validPage(page) ? page : 0]; }
+uint8_t* pagePixels(int page) { return pageStart(page); }
 
-const uint8_t* constPagePixels(int page) { return adapter().pages[validPage(page) ? page : 0]; }
+const uint8_t* constPagePixels(int page) { return pageStart(page); }
+
+int memoryRows(int page) { return (kMemoryPixels - (validPage(page) ? page : 0) * kPageOffset) / kWidth; }
 
 int activePage() { return adapter().active; }
 
@@ -71,9 +75,14 @@ void resetPalette() {
 
 Rgb colourRgb(int colour) { return rgbOfEgaValue(paletteRegister(colour)); }
 
+void clearMemory() {
+    std::memset(adapter().memory, 0, kMemoryPixels);
+    noteChange();
+}
+
 void copyPage(int from, int to) {
     if (!validPage(from) || !validPage(to) || from == to) return;
-    std::memcpy(adapter().pages[to], adapter().pages[from], kPageBytes);
+    std::memcpy(pageStart(to), pageStart(from), kPageBytes);
     noteChange();
 }
 

@@ -1,6 +1,7 @@
 // The simulated EGA adapter behind the BGI calls: two 640 x 350 pages of colour
-// numbers 0..15 and a 16-entry palette of 6-bit EGA hardware values. The display
-// turns colour numbers into RGB through the palette when it presents a frame.
+// numbers 0..15 in the adapter's memory and a 16-entry palette of 6-bit EGA
+// hardware values. The display turns colour numbers into RGB through the palette
+// when it presents a frame.
 #pragma once
 
 #include <array>
@@ -16,6 +17,12 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 350;
 constexpr int kPageCount = 2;
 constexpr int kPageBytes = kWidth * kHeight;
+// The adapter's 256 KB hold 64 KB per plane, one pixel per bit; page 1 starts
+// 32 KB in. The rows below a page's screen exist in that memory (from row 410,
+// page 0's rows are page 1's screen): scenes keep images there, since the image
+// calls are not clipped to the screen.
+constexpr int kMemoryPixels = 65536 * 8;
+constexpr int kPageOffset = 32768 * 8;
 
 struct Rgb {
     uint8_t r, g, b;
@@ -28,6 +35,8 @@ const std::array<uint8_t, 16>& defaultPalette();
 
 uint8_t* pagePixels(int page);
 const uint8_t* constPagePixels(int page);
+// How many rows from the top of `page` lie in the adapter's memory.
+int memoryRows(int page);
 int activePage();
 int visualPage();
 void setActivePage(int page);
@@ -39,6 +48,9 @@ void resetPalette();
 
 // Current RGB of colour number `colour` (through the palette).
 Rgb colourRgb(int colour);
+
+// Clears the whole memory, as setting the mode does.
+void clearMemory();
 
 // Copies one whole page onto another (the screen save of the toolkit).
 void copyPage(int from, int to);

@@ -141,6 +141,34 @@ TEST_F(Images, GetimageReadsOffScreenPixelsAsZeroAndRefusesImagesOver64K) {
     EXPECT_EQ(guard, std::vector<uint8_t>(16, 0x5A));
 }
 
+// The adapter's memory goes on below the screen: an image put there is not
+// shown and can be taken back; page 0's memory holds 819 rows (from row 410 on
+// they are page 1's screen), page 1's 409, and what lies past them reads as 0.
+TEST_F(Images, ImagesPutBelowTheScreenStayInTheAdaptersMemory) {
+    std::vector<uint8_t> image(imagesize(0, 0, 15, 7)), back(image.size());
+    setfillstyle(SOLID_FILL, 11);
+    bar(0, 0, 15, 7);
+    getimage(0, 0, 15, 7, image.data());
+    const struct {
+        int page, top;
+        bool kept;
+    } cases[] = {{0, 360, true}, {0, 811, true}, {0, 812, false}, {1, 401, true}, {1, 402, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.top));
+        setactivepage(c.page);
+        cleardevice();
+        putimage(100, c.top, image.data(), COPY_PUT);
+        EXPECT_EQ(countColourOnPage(11), 0) << "nothing shows on the screen";
+        getimage(100, c.top, 115, c.top + 7, back.data());
+        EXPECT_EQ(back == image, c.kept);
+    }
+    // Page 0's rows from 410 on are page 1's screen, 32 KB of each plane in.
+    setactivepage(0);
+    putimage(0, 420, image.data(), COPY_PUT);
+    EXPECT_EQ(ega::constPagePixels(1)[(420 * 640 - ega::kPageOffset)], 11);
+    setactivepage(0);
+}
+
 // A 21 x 3 image of every colour put at each offset within a byte, with each
 // operation, near both screen edges: every pixel is the operation applied to
 // the pixel that was there and the one of the image.

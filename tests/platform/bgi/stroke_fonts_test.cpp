@@ -169,6 +169,39 @@ TEST_F(StrokeFonts, FloodFillInsideABoldStrokeStaysInTheLetter) {
     }
 }
 
+// Fills a real scene aims at its bold letters, each inside a stroke: every one
+// colours the inside of its letter and nothing around the text. (An R on a
+// slanted leg let the seed under its bowl flood the whole screen.)
+TEST_F(StrokeFonts, ScenesFillsAimedInsideBoldLettersStayInThem) {
+    struct Seed {
+        int x, y;
+    };
+    struct Case {
+        const char* text;
+        int size, x, y;
+        std::vector<Seed> seeds;
+    };
+    const Case cases[] = {
+        {"RRRR", 2, 371, 152, {{375, 168}, {397, 168}, {417, 168}, {444, 168}, {443, 178}, {445, 188}, {432, 186}}},
+    };
+    for (const Case& c : cases) {
+        cleardevice();
+        setcolor(DARKGRAY);
+        settextstyle(BOLD_FONT, HORIZ_DIR, c.size);
+        outtextxy(c.x, c.y, c.text);
+        const text_test::Ink box = text_test::inkOnPage();
+        for (const Seed& seed : c.seeds)
+            EXPECT_EQ(getpixel(seed.x, seed.y), BLACK) << c.text << ": the seed " << seed.x << "," << seed.y
+                                                      << " is on an outline, not inside a stroke";
+        setfillstyle(SOLID_FILL, RED);
+        for (const Seed& seed : c.seeds) floodfill(seed.x, seed.y, DARKGRAY);
+        EXPECT_EQ(graphics_test::countColour(box.left, box.top, box.right, box.bottom, RED),
+                  graphics_test::countColourOnPage(RED))
+            << c.text << ": a fill left the letters";
+        EXPECT_GT(graphics_test::countColourOnPage(RED), 0);
+    }
+}
+
 // The middles of the bold body's cross-sections on the line at height y (font
 // units): the body is what lies inside an odd number of the glyph's loops.
 std::vector<std::pair<double, double>> boldBodyAcross(unsigned char c, double y) {
