@@ -269,15 +269,14 @@ void Painter::drawField(int row, int col, int colour, int width, const std::stri
 }
 
 void Painter::drawHighlightedField(int row, int col, int colour, int width, const std::string& text) {
+    drawField(row, col, colour, width, "");
     const int x = cellX(col);
     const int y = cellY(row);
-    const int right = x + width * screen_->cellWidth();
-    const int bottom = y + screen_->cellHeight() + 2;
-    sunkenBox(x, y, right, bottom);
     {
         const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
         solidFill(kWhite);
-        bgi::bar(x - 2, y - 2, right, bottom - 2);  // the face inside the engraved edge
+        // The face inside the field's engraved edge.
+        bgi::bar(x - 2, y - 2, x + width * screen_->cellWidth(), y + screen_->cellHeight());
     }
     textAtPixel(x, y, colour, text);
 }

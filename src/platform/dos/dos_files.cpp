@@ -232,14 +232,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void execQuietly(const std::vector<std::string>& args) {
+// Only calls that are safe between fork and exec: the window's threads may have
+// held a lock at the fork.
+[[noreturn]] void execQuietly(char* const* argv) {
     const int null = ::open("/dev/null", O_RDWR);
     if (null >= 0)
         for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null, fd);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
+    ::execv(argv[0], argv);
     _exit(127);
 }
 
@@ -247,8 +246,11 @@ using Clock = std::chrono::steady_clock;
 
 int runWithTimeLimit(const std::vector<std::string>& args, unsigned limitMs) {
     if (args.empty()) return -1;
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = ::fork();
-    if (child == 0) execQuietly(args);
+    if (child == 0) execQuietly(argv.data());
     if (child < 0) return -1;
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     int status = 0;
