@@ -9,7 +9,7 @@ namespace app {
 struct CommandKey {
     uint16_t code;        // BIOS key code
     const char* key;      // how the key is named
-    const char* command;  // what it starts
+    const char* command;  // what it starts (the key table shows 29 characters)
     void (*run)();        // null while the command is still to be built
     bool drawingTool = false;  // takes its first point with a click: a click on the canvas repeats it
 };

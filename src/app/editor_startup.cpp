@@ -10,6 +10,7 @@
 #include "app/crash_recovery.h"
 #include "app/loading.h"
 #include "app/main_loop.h"
+#include "app/scene_preview.h"
 #include "app/status_strip.h"
 #include "app/unsaved_changes.h"
 #include "buttons/button_designer.h"
@@ -23,6 +24,7 @@
 #include "scene/journal.h"
 #include "scene/scene_table.h"
 #include "scene/table_lock.h"
+#include "toolkit/file_preview.h"
 #include "toolkit/screen_objects.h"
 #include "tools/tool_settings.h"
 
@@ -131,6 +133,7 @@ int runEditor(const CommandLine& cl) {
 
     tools::resetToolSettings();
     lister::setButtonStyleDialog(buttons::buttonStyleDialog);
+    toolkit::setScenePictureMaker(renderScenePicture);
     scene::startTableLibrary(kTableLibraryFiles);
     scene::setTableChanges(&scene::journal::changes());  // every change can be undone
 

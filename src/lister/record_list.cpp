@@ -12,6 +12,7 @@
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/saved_settings.h"
 #include "scene/scene_table.h"
+#include "toolkit/list_navigation.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -66,21 +67,25 @@ public:
         : title_(title),
           offerInsert_(offerInsert),
           lines_(lines),
-          lineCount_(static_cast<int32_t>(lines.size()) + (emptyLine == EmptyLine::MeansEnd ? 1 : 0)),
-          top_(start >= 0 && start < lineCount_ ? start : 0) {}
+          lineCount_(static_cast<int32_t>(lines.size()) + (emptyLine == EmptyLine::MeansEnd ? 1 : 0)) {
+        const int32_t top = start >= 0 && start < lineCount_ ? start : 0;
+        view_ = {.count = lineCount_, .rows = kVisibleLines, .top = top, .highlight = top};
+    }
 
     // The chosen line index, -1 when closed, kInsertChosen for Insert.
     int32_t run() {
         drawFrame();
         drawMovingParts();
+        // Where the pointer was last seen: a move from there highlights a line.
+        pointerX_ = toolkit::mouse().x();
+        pointerY_ = toolkit::mouse().y();
         int32_t chosen = -1;
-        // Each click acts once: a held button does not run the list away.
-        while (!takeClick(chosen)) toolkit::mouse().waitRelease();
-        toolkit::mouse().waitRelease();
+        while (!takeInput(chosen)) {
+        }
         return chosen;
     }
 
-    int32_t top() const { return top_; }
+    int32_t top() const { return view_.top; }
 
 private:
     void drawFrame() {
@@ -106,7 +111,7 @@ private:
 
     int thumbTop() const {
         const int32_t divisor = lineCount_ >= kVisibleLines ? lineCount_ - (kVisibleLines - 1) : 1;
-        const int top = static_cast<int>(static_cast<double>(top_) / divisor * kThumbTravel + kTrackTop);
+        const int top = static_cast<int>(static_cast<double>(view_.top) / divisor * kThumbTravel + kTrackTop);
         return std::min(top, kThumbLowest);
     }
 
@@ -121,35 +126,75 @@ private:
 
         toolkit::Painter& p = toolkit::painter();
         for (int r = 0; r < kVisibleLines; ++r) {
-            const int32_t index = top_ + r;
+            const int32_t index = view_.top + r;
             const std::string& text = index < static_cast<int32_t>(lines_.size()) ? lines_[index] : kNoText;
             int x0, y0, x1, y1;
-            p.drawFieldBox(kFirstLineRow + 2 * r, kLineCol, bgi::BLUE, kLineWidth, text, x0, y0, x1, y1);
+            p.drawFieldBox(kFirstLineRow + 2 * r, kLineCol, bgi::BLUE, kLineWidth, text, x0, y0, x1, y1,
+                           index == view_.highlight && index < lineCount_);
             lineBoxes_[r] = toolkit::pixelRect(x0, y0, x1, y1);
         }
     }
 
-    // Handles one click; true when the list ends (chosen is set, -1 when closed).
-    bool takeClick(int32_t& chosen) {
-        toolkit::Mouse& mouse = toolkit::mouse();
-        int x = 0;
-        int y = 0;
-        mouse.show();
-        const int button = toolkit::waitClick(x, y, false);
-        mouse.hide();
-        if (button == toolkit::kRightButton) return true;
+    // The row of the line under (x, y), -1 when none.
+    int rowAt(int x, int y) const {
+        for (int r = 0; r < kVisibleLines; ++r)
+            if (toolkit::strictlyInside(lineBoxes_[r], x, y)) return r;
+        return -1;
+    }
 
-        for (int r = 0; r < kVisibleLines; ++r) {
-            if (!toolkit::strictlyInside(lineBoxes_[r], x, y)) continue;
-            if (top_ + r >= lineCount_) return false;  // a line without a record
-            chosen = top_ + r;
+    // Handles one key, click, wheel notch or move; true when the list ends
+    // (chosen is set, -1 when closed).
+    bool takeInput(int32_t& chosen) {
+        toolkit::Mouse& mouse = toolkit::mouse();
+        mouse.show();
+        const toolkit::ListInput in = toolkit::waitListInput(pointerX_, pointerY_);
+        mouse.hide();
+        using Kind = toolkit::ListInput::Kind;
+        switch (in.kind) {
+            case Kind::RightClick:
+                mouse.waitRelease();
+                return true;
+            case Kind::LeftClick: {
+                const bool done = takeClick(in.x, in.y, chosen);
+                // Each click acts once: a held button does not run the list away.
+                mouse.waitRelease();
+                return done;
+            }
+            case Kind::Key:
+                switch (toolkit::applyListKey(view_, in.key)) {
+                    case toolkit::ListKey::Close: return true;
+                    case toolkit::ListKey::Choose: chosen = view_.highlight; return true;
+                    case toolkit::ListKey::Moved: drawMovingParts(); break;
+                    case toolkit::ListKey::Ignored: break;
+                }
+                return false;
+            case Kind::Wheel:
+                if (toolkit::scrollByWheel(view_, in.notches)) drawMovingParts();
+                return false;
+            case Kind::Moved:
+                pointerX_ = in.x;
+                pointerY_ = in.y;
+                if (toolkit::highlightRow(view_, rowAt(in.x, in.y))) drawMovingParts();
+                return false;
+        }
+        return false;
+    }
+
+    // Handles one click; true when the list ends (chosen is set, -1 when closed).
+    bool takeClick(int x, int y, int32_t& chosen) {
+        pointerX_ = x;
+        pointerY_ = y;
+        if (const int r = rowAt(x, y); r >= 0) {
+            if (view_.top + r >= lineCount_) return false;  // a line without a record
+            chosen = view_.top + r;
             return true;
         }
+        const int32_t top = view_.top;
         const int thumb = thumbTop();
         if (toolkit::strictlyInside(kUpBox, x, y)) {
-            if (top_ > 0) scrollTo(top_ - 1);
+            if (top > 0) scrollTo(top - 1);
         } else if (toolkit::strictlyInside(kDownBox, x, y)) {
-            if (top_ + kVisibleLines < lineCount_) scrollTo(top_ + 1);
+            if (top + kVisibleLines < lineCount_) scrollTo(top + 1);
         } else if (toolkit::strictlyInside(close_, x, y)) {
             return true;
         } else if (offerInsert_ && toolkit::strictlyInside(insert_, x, y)) {
@@ -158,17 +203,17 @@ private:
         } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, thumb, kBarRight, thumb + kThumbHeight), x, y)) {
             // the thumb itself does nothing
         } else if (toolkit::strictlyInside(toolkit::pixelRect(kBarLeft, kTrackTop, kBarRight, thumb - 1), x, y)) {
-            if (top_ > 0) scrollTo(std::max(top_ - kPageStep, 0));
+            if (top > 0) scrollTo(std::max(top - kPageStep, 0));
         } else if (toolkit::strictlyInside(
                        toolkit::pixelRect(kBarLeft, thumb + kThumbHeight + 1, kBarRight, kTrackBottom - 1), x, y)) {
             const int32_t last = std::max(lineCount_ - kVisibleLines, 0);
-            scrollTo(top_ + 2 * kPageStep > lineCount_ ? last : top_ + kPageStep);
+            scrollTo(top + 2 * kPageStep > lineCount_ ? last : top + kPageStep);
         }
         return false;
     }
 
     void scrollTo(int32_t top) {
-        top_ = top;
+        toolkit::scrollListTo(view_, top);
         drawMovingParts();
     }
 
@@ -177,7 +222,8 @@ private:
     const bool offerInsert_;
     const std::vector<std::string>& lines_;
     const int32_t lineCount_;  // lines that may be chosen
-    int32_t top_;
+    toolkit::ListView view_;
+    int pointerX_ = 0, pointerY_ = 0;
     std::array<bgi::Rect, kVisibleLines> lineBoxes_{};
     bgi::Rect close_{};
     bgi::Rect insert_{};

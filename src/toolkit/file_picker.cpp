@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 #include "platform/dos/dos_files.h"
 #include "platform/bgi/graphics.h"
+#include "platform/bgi/saved_settings.h"
+#include "toolkit/dialog_settings.h"
+#include "toolkit/file_preview.h"
 #include "toolkit/key_wait.h"
+#include "toolkit/list_navigation.h"
 #include "toolkit/pointer_waits.h"
 #include "toolkit/screen_objects.h"
 #include "toolkit/small_panels.h"
@@ -92,13 +97,20 @@ struct Picker {
     std::string filter;
     std::string namePrefix;
     std::vector<std::string> entries;
-    size_t top = 0;
+    ListView view{.rows = kRowCount};
+    // Previews made while the picker is open, by path: the pointer passes
+    // over the same lines again and again.
+    std::map<std::string, std::optional<Thumbnail>> previews;
 
     void rebuild() {
         entries.clear();
         listPickerEntries(folder, namePrefix + filter, &entries);
-        top = 0;
+        resetView();
     }
+    void resetView() { view = {.count = static_cast<int32_t>(entries.size()), .rows = kRowCount}; }
+    size_t top() const { return static_cast<size_t>(view.top); }
+    // The picker's page step may show the list from a line past the last page.
+    void setTop(size_t top) { scrollListTo(view, static_cast<int32_t>(top)); }
 };
 
 bgi::Rect rect(int x0, int y0, int x1, int y1) {
@@ -113,6 +125,10 @@ const bgi::Rect kPathField = rect(148, 220, 594, 234);
 const bgi::Rect kFilterField = rect(148, 244, 594, 258);
 const bgi::Rect kNameField = rect(148, 268, 594, 282);
 const bgi::Rect kCancelButton = rect(268, 300, 360, 312);
+// Where the highlighted file's picture shows: a scene at a quarter of its size.
+const bgi::Rect kPreviewBox = rect(403, 46, 589, 200);  // inside the groove of its frame
+constexpr int kPreviewWidth = 176;
+constexpr int kPreviewHeight = 144;
 
 int thumbTop(size_t top, size_t count) {
     double d = count < static_cast<size_t>(kPageStep) ? 1.0 : static_cast<double>(count - 9);
@@ -138,7 +154,7 @@ Area areaAt(int x, int y, const Picker& p, int* row) {
     if (strictlyInside(kFilterField, x, y)) return Area::Filter;
     if (strictlyInside(kNameField, x, y)) return Area::Name;
     if (strictlyInside(kCancelButton, x, y)) return Area::Cancel;
-    const int thumb = thumbTop(p.top, p.entries.size());
+    const int thumb = thumbTop(p.top(), p.entries.size());
     if (strictlyInside(rect(362, thumb, 372, thumb + kThumbHeight - 1), x, y)) return Area::Thumb;
     if (strictlyInside(rect(362, kTrackTop, 372, thumb), x, y)) return Area::TrackAbove;
     if (strictlyInside(rect(362, thumb + kThumbHeight - 1, 372, kTrackBottom), x, y)) {
@@ -163,20 +179,47 @@ void drawScrollBar(const Picker& p) {
     fillTriangle(364, 195, 370, 195, 367, 201);
     bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::WHITE);
     bgi::bar(362, kTrackTop, 372, kTrackBottom);
-    const int thumb = thumbTop(p.top, p.entries.size());
+    const int thumb = thumbTop(p.top(), p.entries.size());
     bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
     bgi::bar(362, thumb, 372, thumb + kThumbHeight - 1);
 }
 
-void drawList(const Picker& p) {
+// The highlighted entry's picture in the box beside the list, or the box empty.
+void drawPreview(Picker& p) {
+    const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
+    bgi::bar(kPreviewBox.x0, kPreviewBox.y0, kPreviewBox.x1, kPreviewBox.y1);
+    const size_t index = static_cast<size_t>(p.view.highlight);
+    if (index >= p.entries.size()) return;
+    const std::string& entry = p.entries[index];
+    if (entry[0] == kParentMark || entry[0] == kFolderMark) return;
+    const std::string path = p.folder + entry;
+    auto known = p.previews.find(path);
+    if (known == p.previews.end())
+        known = p.previews.emplace(path, filePreview(path, kPreviewWidth, kPreviewHeight)).first;
+    if (!known->second) return;
+    const Thumbnail& t = *known->second;
+    const int left = (kPreviewBox.x0 + kPreviewBox.x1 + 1 - t.width) / 2;
+    const int top = (kPreviewBox.y0 + kPreviewBox.y1 + 1 - t.height) / 2;
+    bgi::setcolor(bgi::BLACK);
+    bgi::rectangle(left - 1, top - 1, left + t.width, top + t.height);
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) bgi::putpixel(left + x, top + y, t.pixels[static_cast<size_t>(y) * t.width + x]);
+}
+
+void drawList(Picker& p) {
     Painter& painter = toolkit::painter();
     for (int i = 0; i < kRowCount; ++i) {
-        const size_t index = p.top + static_cast<size_t>(i);
+        const size_t index = p.top() + static_cast<size_t>(i);
         const std::string text =
             index < p.entries.size() ? p.entries[index].substr(0, kListWidth) : std::string();
-        painter.drawField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
+        if (static_cast<int32_t>(index) == p.view.highlight && index < p.entries.size())
+            painter.drawHighlightedField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
+        else
+            painter.drawField(kFirstRow + 2 * i, kListCol, kLabelColour, kListWidth, text);
     }
     drawScrollBar(p);
+    drawPreview(p);
 }
 
 void drawFields(const Picker& p) {
@@ -187,10 +230,11 @@ void drawFields(const Picker& p) {
     painter.drawField(kNameRow, kFieldCol, kLabelColour, kPathWidth, "");
 }
 
-void drawDialog(const Picker& p, const std::string& title) {
+void drawDialog(Picker& p, const std::string& title) {
     Painter& painter = toolkit::painter();
     painter.panel(30, 25, 610, 325, {.bevel = true, .edge = true});
     painter.panel(224, 35, 384, 211, {.groove = true});
+    painter.panel(kPreviewBox.x0 - 11, 35, kPreviewBox.x1 + 11, 211, {.groove = true});
     // Above the list's frame, whole: a text row there would lie under it.
     painter.textAtPixel(painter.cellX(39 - static_cast<int>(title.size()) / 2), kTitleTop, kLabelColour, title);
     painter.textAt(kPathRow, 9, kLabelColour, "File Path:");
@@ -250,7 +294,7 @@ struct ClickResult {
 };
 
 ClickResult chooseRow(Picker& p, int row) {
-    const size_t index = p.top + static_cast<size_t>(row);
+    const size_t index = p.top() + static_cast<size_t>(row);
     if (index >= p.entries.size()) return {};
     const std::string& entry = p.entries[index];
     if (entry[0] == kParentMark) {
@@ -273,14 +317,14 @@ ClickResult actOnClick(Picker& p, int x, int y) {
     case Area::Row:
         return chooseRow(p, row);
     case Area::Up:
-        if (p.top > 0) {
-            --p.top;
+        if (p.top() > 0) {
+            p.setTop(p.top() - 1);
             drawList(p);
         }
         return {};
     case Area::Down:
-        if (p.top + kRowCount < p.entries.size()) {
-            ++p.top;
+        if (p.top() + kRowCount < p.entries.size()) {
+            p.setTop(p.top() + 1);
             drawList(p);
         }
         return {};
@@ -297,20 +341,55 @@ ClickResult actOnClick(Picker& p, int x, int y) {
     case Area::Cancel:
         return {true, std::nullopt};
     case Area::TrackAbove:
-        if (p.top > 0) {
-            p.top = p.top >= static_cast<size_t>(kPageStep) ? p.top - kPageStep : 0;
+        if (p.top() > 0) {
+            p.setTop(p.top() >= static_cast<size_t>(kPageStep) ? p.top() - kPageStep : 0);
             drawList(p);
         }
         return {};
     case Area::TrackBelow:
-        if (p.top + kPageStep <= p.entries.size()) {
-            p.top += kPageStep;
+        if (p.top() + kPageStep <= p.entries.size()) {
+            p.setTop(p.top() + kPageStep);
             drawList(p);
         }
         return {};
     case Area::Thumb:
     case Area::None:
         return {};
+    }
+    return {};
+}
+
+ClickResult actOnKey(Picker& p, uint16_t key) {
+    switch (applyListKey(p.view, key)) {
+    case ListKey::Close:
+        return {true, std::nullopt};
+    case ListKey::Choose:
+        return chooseRow(p, p.view.highlight - p.view.top);
+    case ListKey::Moved:
+        drawList(p);
+        break;
+    case ListKey::Ignored:
+        break;
+    }
+    return {};
+}
+
+ClickResult actOnInput(Picker& p, const ListInput& input) {
+    switch (input.kind) {
+    case ListInput::Kind::RightClick:
+        return {true, std::nullopt};
+    case ListInput::Kind::LeftClick:
+        return actOnClick(p, input.x, input.y);
+    case ListInput::Kind::Key:
+        return actOnKey(p, input.key);
+    case ListInput::Kind::Wheel:
+        if (scrollByWheel(p.view, input.notches)) drawList(p);
+        return {};
+    case ListInput::Kind::Moved: {
+        int row = 0;
+        if (areaAt(input.x, input.y, p, &row) == Area::Row && highlightRow(p.view, row)) drawList(p);
+        return {};
+    }
     }
     return {};
 }
@@ -363,17 +442,24 @@ std::optional<std::string> pickFile(const std::string& startPath, const std::str
     }
     // The prefix narrows the first listing only.
     p.namePrefix.clear();
+    p.resetView();
 
     Mouse& m = mouse();
+    const DialogSettings settings;
     drawDialog(p, title);
+    int pointerX = m.x(), pointerY = m.y();  // where it was last seen
     ClickResult result;
     while (!result.done) {
         m.show();
-        int x = 0, y = 0;
-        const int button = waitClick(x, y, false);
+        const ListInput input = waitListInput(pointerX, pointerY);
         m.hide();
-        result = button == kRightButton ? ClickResult{true, std::nullopt} : actOnClick(p, x, y);
-        m.waitRelease();
+        if (input.kind == ListInput::Kind::LeftClick || input.kind == ListInput::Kind::Moved) {
+            pointerX = input.x;
+            pointerY = input.y;
+        }
+        result = actOnInput(p, input);
+        // Each click acts once; a move must not wait out a press that follows it.
+        if (input.kind == ListInput::Kind::LeftClick || input.kind == ListInput::Kind::RightClick) m.waitRelease();
     }
     m.clearButtonCounts();
     return result.path;

@@ -73,7 +73,9 @@ void Mouse::hide() { call(kHide); }
 
 void Mouse::readStatus() {
     call(kStatus);
-    buttons_ = static_cast<int16_t>(regs_.bx);
+    // BL holds the buttons, BH the wheel's notches.
+    buttons_ = static_cast<int16_t>(regs_.bx & 0xFF);
+    wheel_ = static_cast<int8_t>(regs_.bx >> 8);
     x_ = static_cast<int16_t>(regs_.cx);
     y_ = static_cast<int16_t>(regs_.dx);
 }

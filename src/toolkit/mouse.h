@@ -47,6 +47,8 @@ public:
 
     int16_t present() const { return present_; }
     int16_t buttons() const { return buttons_; }
+    // Wheel notches the last status read found: positive toward the user.
+    int wheel() const { return wheel_; }
     int16_t x() const { return x_; }
     int16_t y() const { return y_; }
     int16_t xMin() const { return xMin_; }
@@ -61,6 +63,7 @@ private:
 
     int16_t present_ = 0;
     int16_t buttons_ = 0;
+    int wheel_ = 0;
     int16_t x_ = 0;
     int16_t y_ = 0;
     int16_t xMin_ = 0;

@@ -268,13 +268,27 @@ void Painter::drawField(int row, int col, int colour, int width, const std::stri
     textAtPixel(x, y, colour, text);
 }
 
+void Painter::drawHighlightedField(int row, int col, int colour, int width, const std::string& text) {
+    drawField(row, col, colour, width, "");
+    const int x = cellX(col);
+    const int y = cellY(row);
+    {
+        const bgi::SavedSettings saved(bgi::SavedSettings::kFill);
+        solidFill(kWhite);
+        // The face inside the field's engraved edge.
+        bgi::bar(x - 2, y - 2, x + width * screen_->cellWidth(), y + screen_->cellHeight());
+    }
+    textAtPixel(x, y, colour, text);
+}
+
 void Painter::drawFieldBox(int row, int col, int colour, int width, const std::string& text,
-                           int& left, int& top, int& right, int& bottom) {
+                           int& left, int& top, int& right, int& bottom, bool highlighted) {
     left = cellX(col) - 5;
     top = cellY(row) - 5;
     right = left + width * screen_->cellWidth() + 8;
     bottom = top + screen_->cellHeight() + 8;
-    drawField(row, col, colour, width, text);
+    if (highlighted) drawHighlightedField(row, col, colour, width, text);
+    else drawField(row, col, colour, width, text);
 }
 
 bool Painter::editLine(int row, int col, int colour, int width, bool withBox,

@@ -65,9 +65,11 @@ public:
     // The field frame. Leaves the fill solid light grey and the colour white.
     void sunkenBox(int x0, int y0, int x1, int y1);
     void drawField(int row, int col, int colour, int width, const std::string& text);
+    // The same field highlighted, its face white (a list's line the keys move to).
+    void drawHighlightedField(int row, int col, int colour, int width, const std::string& text);
     // Returns the rectangle a click must hit to select the field, then draws it.
     void drawFieldBox(int row, int col, int colour, int width, const std::string& text,
-                      int& left, int& top, int& right, int& bottom);
+                      int& left, int& top, int& right, int& bottom, bool highlighted = false);
     // Edits text in place until Enter (keeps the edits, true) or Esc (puts back
     // the text held on entry, false).
     bool editLine(int row, int col, int colour, int width, bool withBox, std::string& text);

@@ -136,7 +136,7 @@ void placeButton() {
     std::string text;
     if (takeCorners(first, last, text)) {
         const bool iconButton = !text.empty();  // takeCorners gave the icon's name
-        toolkit::mouse().hide();
+        // The pointer is hidden already: the click that placed the corners hid it.
         toolkit::screen().restoreScreen();
         text += kTextSeparator + typedText({10, 23, "Label for this button (Enter=none)?"});
         int16_t hotKey = 0;

@@ -8,6 +8,9 @@
 
 #include "lister/lister_fixture.h"
 #include "lister/record_list.h"
+#include "platform/host/key_codes.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/mouse_driver.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -57,6 +60,52 @@ TEST_F(ListerTest, ListScrollsAndReturnsTheLineClicked) {
             script.click(c.clicks[i][0], c.clicks[i][1], right ? 1 : 0);
         }
         EXPECT_EQ(lister::chooseRecord(c.start, c.emptyLine), c.chosen);
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(lister::listerState().listTop, c.top);
+    }
+}
+
+// The keys and the wheel: Enter takes the highlighted line, Escape closes;
+// the pointer moved over a line highlights it.
+TEST_F(ListerTest, KeysAndWheelChooseTheHighlightedLine) {
+    struct Input {
+        uint16_t key = 0;
+        int notches = 0;
+        Point pointer{-1, -1};
+    };
+    auto key = [](uint16_t k) { return Input{.key = k}; };
+    auto wheel = [](int n) { return Input{.notches = n}; };
+    struct Case {
+        const char* what;
+        std::vector<Input> inputs;
+        int32_t chosen, top;
+        EmptyLine emptyLine = EmptyLine::Ignored;
+    };
+    const Case cases[] = {
+        {"enter at once takes the first line", {key(keys::kEnter)}, 0, 0},
+        {"down twice", {key(keys::kDown), key(keys::kDown), key(keys::kEnter)}, 2, 0},
+        {"a page down", {key(keys::kPageDown), key(keys::kEnter)}, 9, 9},
+        {"end, then up", {key(keys::kEnd), key(keys::kUp), key(keys::kEnter)}, kRecords - 2, 45},
+        {"end, then home", {key(keys::kEnd), key(keys::kHome), key(keys::kEnter)}, 0, 0},
+        {"end reaches the line below the last when it means the end",
+         {key(keys::kEnd), key(keys::kEnter)}, kRecords, 46, EmptyLine::MeansEnd},
+        {"the wheel scrolls and the highlight comes along", {wheel(2), key(keys::kEnter)}, 6, 6},
+        {"the wheel up again", {wheel(4), wheel(-1), key(keys::kDown), key(keys::kEnter)}, 13, 9},
+        {"the pointer over a line", {Input{.pointer = line(4)}, key(keys::kEnter)}, 4, 0},
+        {"escape closes", {key(keys::kDown), key(keys::kEscape)}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mousedrv::injectMotion(600, 300);  // outside the list
+        ScriptedPolls script;
+        for (const Input& in : c.inputs) {
+            script.idle().idle().then([in] {
+                if (in.key) bios::pushKey(in.key);
+                if (in.notches) mousedrv::injectWheel(in.notches);
+                if (in.pointer[0] >= 0) mousedrv::injectMotion(in.pointer[0], in.pointer[1]);
+            });
+        }
+        EXPECT_EQ(lister::chooseRecord(0, c.emptyLine), c.chosen);
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(lister::listerState().listTop, c.top);
     }
@@ -161,9 +210,10 @@ TEST_F(ListerTest, AFailedDeleteOrMoveLeavesTheTableAsItWasAndEndsTheLister) {
         SCOPED_TRACE(moving ? "move" : "delete");
         lister::listerState() = {};
         ScriptedPolls script;
-        bios::pushKey(*keys::biosCodeForName("enter"));  // for the message box
         if (moving) script.click(move[0], move[1]).click(line(5)[0], line(5)[1]);
         else script.click(del[0], del[1]);
+        // For the message box (typed ahead, the Move list would take it).
+        script.then([] { bios::pushKey(*keys::biosCodeForName("enter")); });
         openDialog(18);
         EXPECT_TRUE(script.finished());
         EXPECT_TRUE(lister::listerState().closing);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/host/key_codes.h"
 #include "scripted_polls.h"
 #include "support/temp_folder.h"
 #include "toolkit_fixture.h"
@@ -31,6 +32,25 @@ protected:
         std::filesystem::create_directories(tmp_.file("ICONS/sub"));
         std::filesystem::create_directories(tmp_.file("zeta"));
         root_ = std::filesystem::canonical(tmp_.path()).string() + "/";
+    }
+
+    // A click on a field with the keys typed into it: they arrive with the press,
+    // so the list, which takes keys of its own, never sees them.
+    static void clickAndType(ScriptedPolls& script, int x, int y, std::vector<uint16_t> keys) {
+        script.move(x, y)
+            .then([keys] {
+                mousedrv::injectButton(0, true);
+                for (uint16_t key : keys) bios::pushKey(key);
+            })
+            .idle()
+            .up(0);
+    }
+    static std::vector<uint16_t> typed(const std::string& text, bool emptyFirst) {
+        std::vector<uint16_t> keys;
+        if (emptyFirst) keys.push_back(0x1519);  // Ctrl-Y empties the field
+        for (char ch : text) keys.push_back(static_cast<uint8_t>(ch));
+        keys.push_back(0x1C0D);
+        return keys;
     }
 
     static constexpr int kRowX = 295;
@@ -144,6 +164,39 @@ TEST_F(FilePicker, ScrollsByOneOrByAPage) {
     }
 }
 
+TEST_F(FilePicker, KeysAndWheelChooseTheHighlightedEntry) {
+    for (int i = 0; i < 25; ++i) tmp_.write("long/n" + std::to_string(10 + i) + ".rip", "");
+    // Entries: parent, n10 .. n34; the highlight starts on the parent.
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> keys;  // 1 and -1 stand for a wheel notch down and up
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"down twice", {keys::kDown, keys::kDown, keys::kEnter}, "n11.rip"},
+        {"a page down", {keys::kPageDown, keys::kEnter}, "n18.rip"},
+        {"end", {keys::kEnd, keys::kEnter}, "n34.rip"},
+        {"end, page up, home, down", {keys::kEnd, keys::kPageUp, keys::kHome, keys::kDown, keys::kEnter}, "n10.rip"},
+        {"the wheel takes the highlight along", {1, keys::kEnter}, "n12.rip"},
+        {"down the wheel and up again", {1, 1, uint16_t(-1), keys::kEnter}, "n15.rip"},
+        {"enter on the parent walks up, escape then cancels", {keys::kEnter, keys::kEscape}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mousedrv::injectMotion(600, 20);  // away from the list
+        ScriptedPolls script;
+        for (uint16_t k : c.keys) {
+            script.idle().idle().then([k] {
+                if (k == 1 || k == uint16_t(-1)) mousedrv::injectWheel(k == 1 ? 1 : -1);
+                else bios::pushKey(k);
+            });
+        }
+        const std::optional<std::string> chosen = toolkit::pickFile(root_ + "long/", "*.rip", "Load File");
+        EXPECT_EQ(chosen, c.expected ? std::optional(root_ + "long/" + *c.expected) : std::nullopt);
+        EXPECT_TRUE(script.finished());
+    }
+}
+
 TEST_F(FilePicker, TypedFolderFilterAndName) {
     struct Case {
         const char* name;
@@ -160,11 +213,8 @@ TEST_F(FilePicker, TypedFolderFilterAndName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bios::clearKeyboardBuffer();
-        bios::pushKey(0x1519);  // Ctrl-Y empties the field
-        for (char ch : c.typed) bios::pushKey(static_cast<uint8_t>(ch));
-        bios::pushKey(0x1C0D);
         ScriptedPolls script;
-        script.click(300, c.fieldY);
+        clickAndType(script, 300, c.fieldY, typed(c.typed, true));
         if (c.row >= 0) script.click(kRowX, rowY(c.row));
         EXPECT_EQ(toolkit::pickFile(root_, "*.*", "Load File"), c.expected);
         EXPECT_TRUE(script.finished());
@@ -178,21 +228,17 @@ TEST_F(FilePicker, NameTypedAfterAFolderThatNearlyFillsTheFieldIsNotCut) {
         ASSERT_EQ(folder.size(), length);
         tmp_.write(folder.substr(root_.size()) + "NAMED.RIP", "x");
         bios::clearKeyboardBuffer();
-        for (char ch : std::string("NAMED.RIP")) bios::pushKey(static_cast<uint8_t>(ch));
-        bios::pushKey(0x1C0D);
         ScriptedPolls script;
-        script.click(300, 275);
+        clickAndType(script, 300, 275, typed("NAMED.RIP", false));
         EXPECT_EQ(toolkit::pickFile(folder, "*.*", "Load File"), folder + "NAMED.RIP") << length;
         EXPECT_TRUE(script.finished());
     }
 }
 
 TEST_F(FilePicker, UnknownNameKeepsTheDialogOpen) {
-    bios::pushKey(0x1519);
-    for (char ch : std::string("nope.rip")) bios::pushKey(static_cast<uint8_t>(ch));
-    bios::pushKey(0x1C0D);
     ScriptedPolls script;
-    script.click(300, 275).click(kRowX, rowY(4));
+    clickAndType(script, 300, 275, typed("nope.rip", true));
+    script.click(kRowX, rowY(4));
     EXPECT_EQ(toolkit::pickFile(root_, "*.RIP", "Load File"), root_ + "a.rip");
 }
 

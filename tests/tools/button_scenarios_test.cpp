@@ -3,6 +3,7 @@
 // and the promise that what they leave on screen is what F10 redraws.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ protected:
     }
 
     void expectRedrawnAlike() { expectSameShots("drawn.png", "redrawn.png"); }
+
+    // The last line `status` wrote: whether the pointer shows.
+    std::string pointerLine() const {
+        std::ifstream in(folder_.file("pointer.txt"));
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        return last;
+    }
 };
 
 std::string button(int x0, int y0, int x1, int y1, int hotKey, const std::string& text) {
@@ -59,6 +68,7 @@ TEST_F(ButtonScenario, DrawnButtonGetsOrderedCornersAndOneSeparator) {
     EXPECT_EQ(litPixels("band.png", 200, 150, 300, 150), 101) << "the band runs between the corners";
     EXPECT_EQ(litPixels("label.png", 201, 150, 300, 150), 0) << "the band is gone while the label is typed";
     expectRedrawnAlike();
+    EXPECT_EQ(pointerLine(), "pointer shown");
 }
 
 TEST_F(ButtonScenario, MouseAreaAsksForHotKeyAndHostText) {
@@ -89,6 +99,7 @@ TEST_F(ButtonScenario, IconButtonTakesItsSizeAndNameFromTheChosenIcon) {
     ASSERT_TRUE(drawn.ok());
     EXPECT_EQ(drawn.at(125, 95), bgi::MAGENTA);
     expectRedrawnAlike();
+    EXPECT_EQ(pointerLine(), "pointer shown");
 }
 
 TEST_F(ButtonScenario, RefusedIconsAndARightClickStoreNothing) {

@@ -237,4 +237,24 @@ void putimage(int left, int top, const void* bitmap, int op, unsigned long buffe
     drawImage(left, top, static_cast<const uint8_t*>(bitmap), op, bufferSize);
 }
 
+bool imageColours(const uint8_t* bytes, size_t size, ImageColours* out) {
+    if (!bytes || size < kHeaderBytes) return false;
+    const int64_t width = int64_t{readWord(bytes)} + 1, height = int64_t{readWord(bytes + 2)} + 1;
+    const int64_t rowBytes = planeRowBytes(width);
+    // The trailing word is often missing from icon files; the lines must all be there.
+    if (static_cast<uint64_t>(kHeaderBytes + 4 * rowBytes * height) > size) return false;
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->pixels.assign(static_cast<size_t>(width * height), 0);
+    for (int64_t row = 0; row < height; ++row) {
+        const uint8_t* planes = bytes + kHeaderBytes + row * 4 * rowBytes;
+        for (int64_t col = 0; col < width; col += 8) {
+            const uint64_t colours = unpackPlaneBytes(planes + (col >> 3), rowBytes);
+            for (int64_t k = col; k < std::min(width, col + 8); ++k)
+                out->pixels[static_cast<size_t>(row * width + k)] = static_cast<uint8_t>(colours >> (8 * (k & 7)));
+        }
+    }
+    return true;
+}
+
 }  // namespace bgi

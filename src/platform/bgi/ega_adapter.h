@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bgi/rect.h"
 
@@ -63,6 +64,9 @@ void noteChange();
 // palette = the current RGB of each colour number. Returns false and gives the
 // reason in `error` on failure.
 bool writePagePng(int page, const std::string& path, std::string* error);
+// Reads back a picture writePagePng wrote: its 640 x 350 colour numbers. False
+// with the reason for any other file.
+bool readPagePng(const std::string& path, std::vector<uint8_t>* pixels, std::string* error);
 
 }  // namespace ega
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <vector>
 
 namespace bgi {
 
@@ -167,6 +169,13 @@ void putimage(int left, int top, const void* bitmap, int op, unsigned long buffe
 // with COPY_PUT do, without the image: off-screen pixels read as 0, only the
 // screen is written, and an image of 64 KB or more is refused as getimage does.
 void moveimage(int left, int top, int right, int bottom, int toLeft, int toTop);
+// An image's colour numbers, row by row, without drawing it; false when `size`
+// bytes do not hold all the lines its header claims.
+struct ImageColours {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+bool imageColours(const uint8_t* bytes, size_t size, ImageColours* out);
 
 // Text.
 void settextstyle(int font, int direction, int charsize);

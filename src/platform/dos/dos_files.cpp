@@ -232,6 +232,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Only calls that are safe between fork and exec: the window's threads may have
+// held a lock at the fork.
+[[noreturn]] void execQuietly(char* const* argv) {
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0)
+        for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null, fd);
+    ::execv(argv[0], argv);
+    _exit(127);
+}
+
+}  // namespace
+
+int runWithTimeLimit(const std::vector<std::string>& args, unsigned limitMs) {
+    if (args.empty()) return -1;
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) execQuietly(argv.data());
+    if (child < 0) return -1;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0 && errno != EINTR) return -1;
+        if (Clock::now() >= deadline) {
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
 // A printer command that ends early must fail the write, not end the editor.
 class SigpipeIgnored {
 public:

@@ -59,6 +59,11 @@ std::string folderPrefix(const std::string& folderValue);
 // when standard input is not a terminal).
 int runShell(std::string* error);
 
+// Runs a program (args[0], no shell) with its standard streams on /dev/null
+// and ends it when it takes longer than `limitMs`. Returns its exit status;
+// -1 when it could not start, was ended or died of a signal.
+int runWithTimeLimit(const std::vector<std::string>& args, unsigned limitMs);
+
 // How long a printer may take no byte before a write counts as failed.
 constexpr int kPrinterStallLimitMs = 10000;
 

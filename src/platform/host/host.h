@@ -62,6 +62,8 @@ struct InputObserver {
     virtual void key(uint16_t code) = 0;
     virtual void motion(int x, int y) = 0;
     virtual void button(int button, bool down) = 0;
+    // Notches of the wheel, positive toward the user.
+    virtual void wheel(int notches) = 0;
 };
 void setInputObserver(InputObserver* observer);
 

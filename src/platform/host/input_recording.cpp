@@ -55,6 +55,11 @@ void Recorder::button(int button, bool down) {
     write(std::string(down ? "down " : "up ") + (button == 0 ? "left" : "right"));
 }
 
+void Recorder::wheel(int notches) {
+    flushMove();
+    write(std::string(notches > 0 ? "wheel down " : "wheel up ") + std::to_string(notches > 0 ? notches : -notches));
+}
+
 namespace {
 
 struct Recording {

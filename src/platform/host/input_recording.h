@@ -1,6 +1,6 @@
 // Writes the user's input in the window as an events file that --replay plays
 // back: keys by name where one exists (else the raw code), pointer moves
-// coalesced to one per input poll, button downs and ups, and `wait N` for the
+// coalesced to one per input poll, button downs and ups, wheel notches, and `wait N` for the
 // polls in between, so the replay meets each input at the same poll.
 #pragma once
 
@@ -20,6 +20,7 @@ public:
     void key(uint16_t code) override;
     void motion(int x, int y) override;
     void button(int button, bool down) override;
+    void wheel(int notches) override;
 
 private:
     void write(const std::string& line);

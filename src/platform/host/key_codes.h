@@ -15,6 +15,10 @@ constexpr uint16_t kEnd = 0x4F00;
 constexpr uint16_t kLeft = 0x4B00;
 constexpr uint16_t kRight = 0x4D00;
 constexpr uint16_t kDelete = 0x5300;
+constexpr uint16_t kUp = 0x4800;
+constexpr uint16_t kDown = 0x5000;
+constexpr uint16_t kPageUp = 0x4900;
+constexpr uint16_t kPageDown = 0x5100;
 constexpr uint16_t kCtrlH = 0x2308;
 
 // The keys that start commands, and the shortcuts of the menu's items. Letters
@@ -92,5 +96,7 @@ constexpr uint16_t kAltM = 0x3200;
 constexpr uint16_t kAltV = 0x2F00;
 constexpr uint16_t kAltY = 0x1500;
 constexpr uint16_t kShiftF3 = 0x5600;
+constexpr uint16_t kShiftF1 = 0x5400;
+constexpr uint16_t kQuestionMark = 0x353F;
 
 }  // namespace keys

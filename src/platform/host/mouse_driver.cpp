@@ -20,6 +20,7 @@ struct ButtonLog {
 struct Driver {
     int x = 0, y = 0;
     uint16_t buttons = 0;  // bit 0 left, 1 right, 2 middle
+    int wheel = 0;         // notches since the last status read
     int hideCounter = -1;  // visible at 0
     int xMin = 0, xMax = ega::kWidth - 1;
     int yMin = 0, yMax = ega::kHeight - 1;
@@ -75,6 +76,13 @@ void setRange(int16_t a, int16_t b, int* lo, int* hi) {
     clampIntoRange(driver());
 }
 
+// The notches since the last read as BH's signed byte.
+uint16_t takeWheel(Driver& d) {
+    const int notches = std::clamp(d.wheel, -128, 127);
+    d.wheel -= notches;
+    return static_cast<uint8_t>(static_cast<int8_t>(notches));
+}
+
 }  // namespace
 
 void int33(Registers& regs) {
@@ -91,7 +99,7 @@ void int33(Registers& regs) {
             break;
         case 3:
             host::poll(host::PollSource::MouseStatus);
-            regs.bx = d.buttons;
+            regs.bx = static_cast<uint16_t>(d.buttons | takeWheel(d) << 8);
             regs.cx = static_cast<uint16_t>(d.x);
             regs.dx = static_cast<uint16_t>(d.y);
             break;
@@ -147,6 +155,11 @@ void injectButton(int button, bool down) {
     ++log.count;
     log.x = d.x;
     log.y = d.y;
+}
+
+void injectWheel(int notches) {
+    Driver& d = driver();
+    d.wheel = std::clamp(d.wheel + notches, -1000, 1000);
 }
 
 void setWarpHook(WarpHook hook) { warpHook = hook; }

@@ -24,6 +24,10 @@ PointerState pointerState();
 // button changes (0 left, 1 right, 2 middle).
 void injectMotion(int x, int y);
 void injectButton(int button, bool down);
+// Wheel notches: positive toward the user (the list scrolls down). Function 3
+// reports the notches gathered since its last call in BH, as the wheel
+// extension of later drivers does, and clears them.
+void injectWheel(int notches);
 
 // The button bits (bit 0 left, 1 right, 2 middle) as they are now.
 uint16_t buttonState();

@@ -133,6 +133,14 @@ bool parseLine(LineParser& p, const std::string& command, const std::string& res
             if (args[2] != "right") return p.fail("expected right, not '" + args[2] + "'");
             e.button = 1;
         }
+    } else if (command == "wheel") {
+        if (!expectArguments(p, args, 1, 2, "wheel up|down [N]")) return false;
+        if (args[0] != "up" && args[0] != "down") return p.fail("expected up or down, not '" + args[0] + "'");
+        e.kind = Event::Kind::Wheel;
+        e.count = 1;
+        if (args.size() == 2 && (!parseCount(args[1], &e.count) || e.count == 0 || e.count > 100))
+            return p.fail("'" + args[1] + "' is not a count of 1 to 100 notches");
+        if (args[0] == "up") e.count = -e.count;
     } else if (command == "wait") {
         if (!expectArguments(p, args, 1, 1, "wait N")) return false;
         e.kind = Event::Kind::Wait;
@@ -175,6 +183,12 @@ bool Player::eventsUsedUp() const {
 
 void Player::changeButton(int button, bool down) {
     mousedrv::injectButton(button, down);
+    holdForStatusReads();
+}
+
+// The next event waits until the program read the mouse status, so it sees
+// this change before what follows.
+void Player::holdForStatusReads() {
     holding_ = true;
     statusReadsSeen_ = 0;
     pollsHeld_ = 0;
@@ -211,6 +225,10 @@ bool Player::apply(const Event& e) {
             clickReleasePending_ = true;
             clickButton_ = e.button;
             break;
+        case Event::Kind::Wheel:
+            mousedrv::injectWheel(e.count);
+            holdForStatusReads();
+            break;
         case Event::Kind::Shot: {
             std::string why;
             if (!ega::writePagePng(ega::visualPage(), e.path, &why)) {
@@ -223,7 +241,8 @@ bool Player::apply(const Event& e) {
         case Event::Kind::Status: {
             display::strip::refresh();
             safe_write::WriteFailure failure;
-            if (!safe_write::writeWholeFile(e.path, host::title() + "\n" + display::strip::text(), &failure)) {
+            const std::string pointer = mousedrv::pointerState().visible ? "pointer shown\n" : "pointer hidden\n";
+            if (!safe_write::writeWholeFile(e.path, host::title() + "\n" + display::strip::text() + pointer, &failure)) {
                 error_ = eventsName_ + ":" + std::to_string(e.line) + ": cannot write " + printable::escaped(e.path) +
                          ": " + failure.reason;
                 return false;

@@ -9,12 +9,14 @@
 //   wmove X Y, wclick X Y [right]
 //                       the same at (X, Y) of the window's 640 x 350 picture,
 //                       which the zoom view maps to a screen pixel
+//   wheel up|down [N]   N notches of the mouse wheel (1 when not given)
 //   wait N              N input polls with no new input
 //   shot FILE.png       write the visual page now
-//   status FILE         write the window title and the status strip's rows as text
+//   status FILE         write the window title, the status strip's rows as text
+//                       and whether the pointer shows ("pointer shown|hidden")
 //   # ...               comment; blank lines are ignored
 //
-// A `#` after the arguments of key, move, down, up, click and wait starts a
+// A `#` after the arguments of key, move, down, up, click, wheel and wait starts a
 // comment too; type, shot and status take the rest of the line as it stands.
 #pragma once
 
@@ -27,14 +29,14 @@
 namespace replay {
 
 struct Event {
-    enum class Kind { Key, Move, Down, Up, Click, Wait, Shot, Status };
+    enum class Kind { Key, Move, Down, Up, Click, Wheel, Wait, Shot, Status };
     Kind kind = Kind::Wait;
     int line = 0;       // line of the events file, from 1
     uint16_t key = 0;   // Key
     int x = 0, y = 0;   // Move, Click
     bool inView = false;  // x, y are a position of the window's picture
     int button = 0;     // Down, Up, Click: 0 left, 1 right
-    int count = 0;      // Wait
+    int count = 0;      // Wait; Wheel: notches, positive toward the user (down)
     std::string path;   // Shot, Status
 };
 
@@ -72,6 +74,7 @@ private:
     Step advance();
     bool apply(const Event& e);
     void changeButton(int button, bool down);
+    void holdForStatusReads();
 
     std::vector<Event> events_;
     std::string eventsName_;

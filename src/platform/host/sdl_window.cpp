@@ -125,6 +125,14 @@ void handle(const SDL_Event& e, host::InputObserver* observer) {
             if (observer) observer->button(button, down);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // SDL counts away from the user as positive, the driver toward.
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            if (notches == 0) break;
+            mousedrv::injectWheel(notches);
+            if (observer) observer->wheel(notches);
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

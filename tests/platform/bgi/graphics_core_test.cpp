@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "graphics_support.h"
@@ -306,6 +309,43 @@ TEST_F(Screen, WritePagePngStoresColourNumbersAndTheCurrentPalette) {
     EXPECT_EQ(png.pixels[3 * 640 + 3], 0);
     EXPECT_EQ(png.pixels.back(), 15);
     EXPECT_EQ(std::fopen((path + ".tmp").c_str(), "rb"), nullptr);
+}
+
+TEST_F(Screen, ReadPagePngGivesBackThePageAndRefusesOtherFiles) {
+    for (int x = 0; x < 640; ++x) putpixel(x, x % 350, x % 16);
+    testing_support::TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string path = folder.file("page.png");
+    ASSERT_TRUE(ega::writePagePng(0, path, nullptr));
+    std::vector<uint8_t> pixels;
+    std::string error;
+    ASSERT_TRUE(ega::readPagePng(path, &pixels, &error)) << error;
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), ega::constPagePixels(0)));
+    ASSERT_EQ(pixels.size(), size_t(ega::kPageBytes));
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Bad {
+        const char* what;
+        std::string bytes;
+    };
+    std::string otherSize = bytes;
+    otherSize[8 + 8 + 7] = 100;  // the height's low byte: 640 x 100
+    std::string damaged = bytes;
+    damaged[bytes.size() / 2] ^= 0x55;
+    const Bad bad[] = {
+        {"cut short", bytes.substr(0, bytes.size() / 2)},
+        {"another size", otherSize},
+        {"damaged data", damaged},
+        {"not a PNG", "GIF89a"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        folder.write("bad.png", b.bytes);
+        EXPECT_FALSE(ega::readPagePng(folder.file("bad.png"), &pixels, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_FALSE(ega::readPagePng(folder.file("missing.png"), &pixels, &error));
 }
 
 TEST_F(Screen, WritePagePngReportsAnUnwritablePath) {

@@ -63,6 +63,24 @@ TEST_F(Images, RoundTripIsByteForByteAndViewportRelative) {
     EXPECT_EQ(getpixel(150 + 44, 100 + 29), getpixel(44, 29));
 }
 
+// The colours read out of an image without drawing it are the ones putimage
+// draws; the trailing word may be missing, a line may not.
+TEST_F(Images, ImageColoursAreWhatPutimageDraws) {
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) putpixel(x, y, (x * 5 + y * 3) % 16);
+    std::vector<uint8_t> image(imagesize(0, 0, 12, 6));
+    getimage(0, 0, 12, 6, image.data());
+    ImageColours colours;
+    ASSERT_TRUE(imageColours(image.data(), image.size() - 2, &colours));
+    ASSERT_EQ(colours.width, 13);
+    ASSERT_EQ(colours.height, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) EXPECT_EQ(colours.pixels[size_t(y * 13 + x)], getpixel(x, y)) << x << "," << y;
+    EXPECT_FALSE(imageColours(image.data(), image.size() - 3, &colours));
+    EXPECT_FALSE(imageColours(image.data(), 3, &colours));
+    EXPECT_FALSE(imageColours(nullptr, 100, &colours));
+}
+
 TEST_F(Images, PutimageAppliesAllFiveOperations) {
     putpixel(0, 0, 6);
     std::vector<uint8_t> source(imagesize(0, 0, 0, 0));

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +157,28 @@ TEST(DosShell, RunsTheUsersShellInTheTerminal) {
     EXPECT_EQ(testing_support::readBytes(folder.file("ran")), "ran\n");
     ::close(terminal);
     ::close(master);
+}
+
+TEST(DosRunWithTimeLimit, GivesTheExitStatusOrEndsAProgramThatTakesTooLong) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {"ends well", {"/bin/sh", "-c", "exit 0"}, 0},
+        {"its own status", {"/bin/sh", "-c", "exit 3"}, 3},
+        // Its output goes nowhere: a full pipe or a terminal would hold it up.
+        {"writes nothing here", {"/bin/sh", "-c", "echo out; echo err >&2; exit 0"}, 0},
+        {"killed by a signal", {"/bin/sh", "-c", "kill -9 $$"}, -1},
+        {"too long", {"/bin/sleep", "10"}, -1},
+        {"no such program", {"/nonexistent/program"}, 127},
+        {"nothing to run", {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(dos::runWithTimeLimit(c.args, 300), c.status);
+    }
 }
 
 TEST(DosPrinter, ConfiguredFileReceivesTheBytes) {

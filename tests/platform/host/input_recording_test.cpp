@@ -38,9 +38,12 @@ TEST(Record, WritesNamesRawCodesCoalescedMovesButtonsAndWaits) {
     s.recorder.key(0x0C2D);  // '-' has no name
     s.recorder.key(0x1E41);
     s.polls(1);
+    s.recorder.wheel(2);
+    s.recorder.wheel(-1);
+    s.polls(1);
     std::vector<std::string> expected = {
         "wait 3", "key l",    "move 11 12", "wait 5",  "move 20 21",
-        "down left", "up left", "key 0x0C2D", "key A",
+        "down left", "up left", "key 0x0C2D", "key A", "wheel down 2", "wheel up 1",
     };
     EXPECT_EQ(s.lines, expected);
 }

@@ -53,6 +53,25 @@ TEST_F(MouseDriver, ResetReportsTwoButtonsCentresAndHides) {
     EXPECT_EQ(call(5, 0).bx, 0);  // the press before the reset is forgotten
 }
 
+// The wheel extension: notches since the last status read in BH as a signed
+// byte (toward the user positive), the buttons still alone in BL.
+TEST_F(MouseDriver, StatusReportsWheelNotchesOnceInBh) {
+    mousedrv::injectButton(0, true);
+    mousedrv::injectWheel(2);
+    mousedrv::injectWheel(1);
+    EXPECT_EQ(call(3).bx, 0x0301);
+    EXPECT_EQ(call(3).bx, 0x0001);  // read once
+    mousedrv::injectWheel(-2);
+    EXPECT_EQ(call(3).bx, 0xFE01);
+    // More than a byte holds comes in the reads that follow.
+    mousedrv::injectWheel(200);
+    EXPECT_EQ(call(3).bx >> 8, 127);
+    EXPECT_EQ(call(3).bx >> 8, 73);
+    mousedrv::injectWheel(5);
+    call(0);
+    EXPECT_EQ(call(3).bx, 0);  // a reset forgets them
+}
+
 TEST_F(MouseDriver, HideCounterNests) {
     call(1);
     EXPECT_TRUE(mousedrv::pointerState().visible);

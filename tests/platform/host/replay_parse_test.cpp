@@ -68,6 +68,15 @@ TEST(ReplayParse, TypeGivesOneKeyPerCharacterWithItsScanCode) {
     EXPECT_EQ(parseOk("type  x").size(), 2u);
 }
 
+TEST(ReplayParse, WheelNotchesPositiveTowardTheUser) {
+    std::vector<Event> e = parseOk("wheel down\nwheel up 3 # three notches\nwheel down 100\n");
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].kind, Kind::Wheel);
+    EXPECT_EQ(e[0].count, 1);
+    EXPECT_EQ(e[1].count, -3);
+    EXPECT_EQ(e[2].count, 100);
+}
+
 TEST(ReplayParse, WindowsLineEndsAndNoFinalNewline) {
     std::vector<Event> e = parseOk("key f1\r\nwait 0\r\nkey esc");
     ASSERT_EQ(e.size(), 3u);
@@ -99,6 +108,11 @@ TEST(ReplayParse, ErrorsNameTheLine) {
         {"type", "expected type TEXT"},
         {"type caf\xe9", "cannot type the character 0xE9"},
         {"shot", "expected shot FILE.png"},
+        {"wheel", "expected wheel up|down [N]"},
+        {"wheel left", "expected up or down, not 'left'"},
+        {"wheel up 0", "'0' is not a count of 1 to 100 notches"},
+        {"wheel down 101", "'101' is not a count of 1 to 100 notches"},
+        {"wheel up 2 3", "unexpected '3' after wheel up|down [N]"},
         // Quoted text from the file cannot drive the terminal the message goes to.
         {"key \x1b]0;x\x07", "unknown key '\\x1b]0;x\\x07'"},
         {"jump\\\x01", "unknown event 'jump\\\\\\x01'"},

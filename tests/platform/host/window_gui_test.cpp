@@ -1,6 +1,6 @@
 // The real window under an X server (tests.cmake runs these under xvfb-run;
 // without a display they are skipped): size, title, pointer mapping, set
-// position, a real key press and the close button.
+// position, a real key press, the wheel and the close button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +128,27 @@ TEST_F(WindowUnderX, RealKeyPressArrivesAsItsBiosCode) {
     run("xdotool key alt+x");
     EXPECT_TRUE(pollUntil([] { return bios::keysWaiting() > 0; }));
     EXPECT_EQ(bios::bioskey(0), 0x2D00);
+}
+
+// X reports the wheel as buttons 4 (away from the user) and 5 (toward).
+TEST_F(WindowUnderX, RealWheelNotchesArriveInTheStatusRead) {
+    run("xdotool mousemove --window " + window_ + " 200 200");
+    ASSERT_TRUE(pollUntil([] { return mousedrv::pointerState().x == 100; }));
+    auto notchesAfter = [](const std::string& buttons) {
+        run("xdotool click " + buttons);
+        int notches = 0;
+        pollUntil([&notches] {
+            mousedrv::Registers r{};
+            r.ax = 3;
+            mousedrv::int33(r);
+            EXPECT_EQ(r.bx & 0xFF, 0);  // no button seen pressed
+            notches += static_cast<int8_t>(r.bx >> 8);
+            return false;
+        }, 1);
+        return notches;
+    };
+    EXPECT_EQ(notchesAfter("--repeat 2 5"), 2);
+    EXPECT_EQ(notchesAfter("4"), -1);
 }
 
 TEST_F(WindowUnderX, PresentsThePageWithThePointerOverIt) {
