@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,16 +20,8 @@ namespace app {
 
 namespace {
 
-constexpr int kRecover = 1;
-constexpr int kSetAside = 0;
-
-constexpr std::array<toolkit::AnswerButton, 2> kButtons{{
-    {29, 35, 30, "Yes", kRecover},
-    {43, 48, 44, "No", kSetAside},
-}};
-
 constexpr toolkit::Question kRecoverQuestion{
-    18, 13, 24, 66, 19, 15, "A scene from an earlier run was found. Recover it?", 22, kButtons};
+    18, 13, 24, 66, 19, 15, "A scene from an earlier run was found. Recover it?", 22, toolkit::kYesNoButtons};
 
 constexpr const char* kOldSuffix = ".OLD";
 
@@ -70,7 +61,7 @@ bool reopen(std::string* reason) {
 bool askToRecover() {
     toolkit::screen().saveScreen();
     drawScreenFrame();
-    const bool yes = toolkit::askQuestion(kRecoverQuestion) == kRecover;
+    const bool yes = toolkit::askQuestion(kRecoverQuestion) == toolkit::kAnswerYes;
     toolkit::screen().restoreScreen();
     return yes;
 }

@@ -1,6 +1,5 @@
 #include "app/unsaved_changes.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -18,16 +17,8 @@ constexpr uint64_t kNeverSaved = std::numeric_limits<uint64_t>::max();
 uint64_t savedPosition = kNeverSaved;
 bool savePending = false;
 
-constexpr int kLeave = 1;
-constexpr int kStay = 0;
-
-constexpr std::array<toolkit::AnswerButton, 2> kButtons{{
-    {29, 35, 30, "Yes", kLeave},
-    {43, 48, 44, "No", kStay},
-}};
-
 constexpr toolkit::Question kLeaveQuestion{
-    18, 10, 24, 69, 19, 12, "The scene has changes that are not saved. Leave it?", 22, kButtons};
+    18, 10, 24, 69, 19, 12, "The scene has changes that are not saved. Leave it?", 22, toolkit::kYesNoButtons};
 
 }  // namespace
 
@@ -50,7 +41,7 @@ bool sceneChanged() { return scene::journal::position() != savedPosition; }
 bool mayLeaveScene() {
     if (!sceneChanged()) return true;
     toolkit::screen().saveScreen();
-    const bool leave = toolkit::askQuestion(kLeaveQuestion) == kLeave;
+    const bool leave = toolkit::askQuestion(kLeaveQuestion) == toolkit::kAnswerYes;
     toolkit::screen().restoreScreen();
     toolkit::mouse().waitRelease();
     return leave;

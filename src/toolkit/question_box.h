@@ -2,6 +2,7 @@
 // left click on one of them.
 #pragma once
 
+#include <array>
 #include <span>
 
 namespace toolkit {
@@ -13,6 +14,15 @@ struct AnswerButton {
     const char* label;
     int answer;
 };
+
+// The editor's own Yes / No pair under a question across the middle of the
+// screen (button row 22).
+constexpr int kAnswerYes = 1;
+constexpr int kAnswerNo = 0;
+constexpr std::array<AnswerButton, 2> kYesNoButtons{{
+    {29, 35, 30, "Yes", kAnswerYes},
+    {43, 48, 44, "No", kAnswerNo},
+}};
 
 // Text cells of the panel, the question's place and the row of buttons.
 struct Question {

@@ -1,6 +1,8 @@
 // The picture's place in the window and the mapping of pointer positions.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/host/mouse_driver.h"
 #include "platform/host/window_geometry.h"
 
@@ -8,6 +10,14 @@ namespace {
 
 using display::Rect;
 using display::Size;
+
+void expectRect(const Rect& r, const Rect& want, const Size& window) {
+    const std::string in = std::to_string(window.width) + "x" + std::to_string(window.height);
+    EXPECT_EQ(r.x, want.x) << in;
+    EXPECT_EQ(r.y, want.y) << in;
+    EXPECT_EQ(r.width, want.width) << in;
+    EXPECT_EQ(r.height, want.height) << in;
+}
 
 TEST(WindowGeometry, StartingSizes) {
     struct Case {
@@ -43,10 +53,7 @@ TEST(WindowGeometry, PictureIsLetterboxedAndCentred) {
     };
     for (const Case& c : kCases) {
         Rect r = display::pictureRect(c.window, c.square);
-        EXPECT_EQ(r.x, c.picture.x) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.y, c.picture.y) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.width, c.picture.width) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.height, c.picture.height) << c.window.width << "x" << c.window.height;
+        expectRect(r, c.picture, c.window);
     }
 }
 
@@ -64,10 +71,7 @@ TEST(WindowGeometry, StatusStripFillsTheBlockBelowThePicture) {
     };
     for (const Case& c : kCases) {
         Rect r = display::stripRect(c.window, c.square);
-        EXPECT_EQ(r.x, c.strip.x) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.y, c.strip.y) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.width, c.strip.width) << c.window.width << "x" << c.window.height;
-        EXPECT_EQ(r.height, c.strip.height) << c.window.width << "x" << c.window.height;
+        expectRect(r, c.strip, c.window);
     }
 }
 
