@@ -16,7 +16,7 @@
 #include "platform/dos/dos_files.h"
 #include "platform/dos/printable_text.h"
 #include "platform/dos/safe_write.h"
-#include "rip/rip_save.h"
+#include "rip/rip_convert.h"
 #include "scene/scene_table.h"
 #include "scene/store_command.h"
 #include "scene/table_lock.h"
@@ -78,12 +78,9 @@ int runList(const std::string& ripPath) {
 
 int runConvert(const std::string& inPath, const std::string& outPath) {
     if (std::string refusal = outputRefusal(inPath, outPath); !refusal.empty()) return failWith(outPath, refusal);
-    scene::NoDescriptions unread;
-    PrivateTable table;
-    if (!loadScene(inPath)) return 1;
-    std::string reason;
-    if (rip::writeRipFile(dos::resolvePath(outPath), {}, &reason) == rip::FileWrite::Done) return 0;
-    return failWith(outPath, reason);
+    rip::ConvertFailure failure;
+    if (rip::convertRipFile(dos::resolvePath(inPath), dos::resolvePath(outPath), &failure)) return 0;
+    return failWith(failure.inInput ? inPath : outPath, failure.reason);
 }
 
 // Either the old pair of table files stays in dir or the new pair replaces it,

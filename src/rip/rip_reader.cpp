@@ -44,15 +44,16 @@ constexpr size_t kGiveBackStep = 1 << 20;
 
 class RipReader {
 public:
-    RipReader(std::string_view bytes, ReadProgress* progress, dos::ReadOnceBuffer* source)
-        : data_(bytes), progress_(progress), source_(source) {
+    RipReader(std::string_view bytes, RecordSink& sink, ReadProgress* progress, dos::ReadOnceBuffer* source)
+        : data_(bytes), sink_(sink), progress_(progress), source_(source) {
         size_t ctrlZ = data_.find(kCtrlZ);
         end_ = ctrlZ == std::string_view::npos ? data_.size() : ctrlZ;
     }
 
-    void run() {
+    // False when the sink refused a record.
+    bool run() {
         scene::currentRecord() = 0;
-        for (;;) {
+        while (!refused_) {
             int ch = readByte();
             if (ch == kEndOfData) break;
             if (progress_) progress_->update(pos_, data_.size());
@@ -66,6 +67,7 @@ public:
             progress_->update(data_.size(), data_.size());
             progress_->finish();
         }
+        return !refused_;
     }
 
     std::string trailer() const { return std::string(data_.substr(end_)); }
@@ -187,7 +189,7 @@ private:
             appendTextParam();
             storeText(row.kind, text_);
         } else {
-            scene::appendCommandCells(row.kind, cells_, {});
+            keep(row.kind, {});
         }
     }
 
@@ -309,12 +311,17 @@ private:
         const std::string_view whole = text;
         size_t offset = 0;
         do {
-            scene::appendCommandCells(kind, cells_, whole.substr(offset, kMaxRecordText));
+            keep(kind, whole.substr(offset, kMaxRecordText));
             offset += kMaxRecordText;
-        } while (offset < text.size());
+        } while (offset < text.size() && !refused_);
+    }
+
+    void keep(CommandKind kind, std::string_view text) {
+        if (!sink_.take(kind, cells_, text)) refused_ = true;
     }
 
     std::string_view data_;
+    RecordSink& sink_;
     ReadProgress* progress_;
     dos::ReadOnceBuffer* source_;
     size_t giveBackAt_ = kGiveBackStep;
@@ -322,6 +329,7 @@ private:
     size_t end_ = 0;
     bool lineStart_ = true;
     bool endRipAllowed_ = true;
+    bool refused_ = false;
     scene::CommandCells cells_;  // the command being read
     std::string text_;           // its text, its room kept from one to the next
 };
@@ -330,11 +338,23 @@ private:
 
 namespace {
 
+// Records into the scene table. A record it cannot take is logged there and
+// the reading goes on (the end of the bulk store reports the loss), so the log
+// tells every command lost.
+class TableSink : public RecordSink {
+public:
+    bool take(CommandKind kind, scene::CommandCells& cells, std::string_view text) override {
+        scene::appendCommandCells(kind, cells, text);
+        return true;
+    }
+};
+
 bool readScene(std::string_view bytes, ReadProgress* progress, dos::ReadOnceBuffer* source) {
     scene::deleteTable();
     scene::clearRecord();  // the scene read goes to the table, not through the current record
     bool made = scene::createTable() && scene::openTable();
-    RipReader reader(bytes, progress, source);
+    TableSink table;
+    RipReader reader(bytes, table, progress, source);
     // Records reach the table in large pieces; the table stays valid on disk throughout.
     if (made) scene::beginBulkStore();
     reader.run();
@@ -353,6 +373,14 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) { return readS
 bool readRipFile(std::FILE* file, ReadProgress* progress) {
     dos::ReadOnceBuffer bytes;
     return bytes.read(file) && readScene(bytes.bytes(), progress, &bytes);
+}
+
+bool readRipFileInto(std::FILE* file, RecordSink& sink, std::string* trailer) {
+    dos::ReadOnceBuffer bytes;
+    if (!bytes.read(file)) return false;
+    RipReader reader(bytes.bytes(), sink, nullptr, &bytes);
+    *trailer = reader.trailer();
+    return reader.run();
 }
 
 }  // namespace rip

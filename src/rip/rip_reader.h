@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
+
+#include "scene/command_kinds.h"
+#include "scene/command_record.h"
 
 namespace rip {
 
@@ -20,6 +24,21 @@ public:
     virtual void update(uint64_t position, uint64_t length) = 0;
     virtual void finish() {}
 };
+
+// Where the commands read go, one record at a time and in file order: the
+// scene table, or a writer that needs no table.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    // A command's cells (fcode and parameters; the description blank) and its
+    // text of at most kMaxRecordText characters. False when it could not be kept.
+    virtual bool take(scene::CommandKind kind, scene::CommandCells& cells, std::string_view text) = 0;
+};
+
+// Reads what is left of an open file into `sink`; `trailer` gets the bytes from
+// a Ctrl-Z on. False when the file could not be read or the sink refused a
+// record (the reading stops there).
+bool readRipFileInto(std::FILE* file, RecordSink& sink, std::string* trailer);
 
 // Reads a whole file held in memory into a fresh scene table (deleted, created
 // and filled; left open when every record reached it, closed otherwise). The

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "rip/rip_reader.h"
 #include "scene/command_kinds.h"
@@ -90,20 +91,20 @@ private:
 
 class RipWriter {
 public:
-    explicit RipWriter(const std::function<void(std::string_view)>& put) : handOut_(put) {}
+    explicit RipWriter(std::function<void(std::string_view)> put) : handOut_(std::move(put)) {}
 
-    bool run() {
-        const bool read = scene::viewRecords([this](const scene::RecordView& record) {
-            writeRecord(record);
-            if (out_.size() >= kPieceBytes) {
-                handOut_(out_.bytes());
-                out_.clear();
-            }
-        });
-        if (!read) return false;
-        out_.append(scene::trailer());
+    void write(const scene::RecordView& record) {
+        writeRecord(record);
+        if (out_.size() >= kPieceBytes) {
+            handOut_(out_.bytes());
+            out_.clear();
+        }
+    }
+
+    void finish(std::string_view trailer) {
+        out_.append(trailer);
         handOut_(out_.bytes());
-        return true;
+        out_.clear();
     }
 
 private:
@@ -308,7 +309,7 @@ private:
         ++outColumn_;
     }
 
-    const std::function<void(std::string_view)>& handOut_;
+    const std::function<void(std::string_view)> handOut_;
     PieceBuffer out_;
     int outColumn_ = 0;
     bool needBang_ = true;
@@ -324,7 +325,25 @@ private:
 
 }  // namespace
 
-bool writeRipPieces(const std::function<void(std::string_view)>& put) { return RipWriter(put).run(); }
+struct RecordWriter::Writer : RipWriter {
+    using RipWriter::RipWriter;
+};
+
+RecordWriter::RecordWriter(std::function<void(std::string_view)> put)
+    : writer_(std::make_unique<Writer>(std::move(put))) {}
+
+RecordWriter::~RecordWriter() = default;
+
+void RecordWriter::write(const scene::RecordView& record) { writer_->write(record); }
+
+void RecordWriter::finish(std::string_view trailer) { writer_->finish(trailer); }
+
+bool writeRipPieces(const std::function<void(std::string_view)>& put) {
+    RecordWriter writer(put);
+    if (!scene::viewRecords([&writer](const scene::RecordView& record) { writer.write(record); })) return false;
+    writer.finish(scene::trailer());
+    return true;
+}
 
 std::string writeRipText() {
     std::string text;

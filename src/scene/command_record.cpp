@@ -52,6 +52,24 @@ void clearRecord() {
     r.longText.clear();
 }
 
+RecordView viewOf(const CommandCells& cells, std::string_view longText) {
+    static const RecordView::CellPlaces places = [] {
+        RecordView::CellPlaces p{};
+        for (int f = 0; f < kLparm; ++f) {
+            p.offset[f] = static_cast<uint32_t>(CommandCells::offset(f));
+            p.width[f] = static_cast<uint32_t>(kFieldWidths[f]);
+        }
+        p.schemaWidths = true;
+        return p;
+    }();
+    RecordView view;
+    view.record = cells.bytes().data();
+    view.places = &places;
+    view.longText = longText;
+    view.hasLongText = !longText.empty();
+    return view;
+}
+
 void CommandCells::clear() { std::memset(bytes_, ' ', kBytes); }
 
 void CommandCells::set(int field, std::string_view value) {

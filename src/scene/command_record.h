@@ -92,6 +92,10 @@ private:
     char bytes_[kBytes];
 };
 
+// The cells as a stored record of them is seen, with `longText` as its memo
+// text; valid while both are.
+RecordView viewOf(const CommandCells& cells, std::string_view longText);
+
 // The current record, `currentRecord` and the current memo number.
 CommandRecord& current();
 int32_t& currentRecord();

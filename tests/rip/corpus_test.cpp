@@ -1,5 +1,6 @@
-// Real third-party scenes: converting loses nothing and converting again
-// changes nothing. Skipped when the corpus folder is not there.
+// Real third-party scenes: converting loses nothing, converting again changes
+// nothing, and the conversion, which needs no table, writes what the editor's
+// load and save would. Skipped when the corpus folder is not there.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_support.h"
 #include "app/command_line.h"
+#include "app/loading.h"
+#include "rip/rip_writer.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -33,6 +37,14 @@ std::string listOf(const std::string& rip, const std::string& outFile, int* exit
     return readBytes(outFile);
 }
 
+// The file a scene loaded into a table and saved from it would be.
+std::string savedFromTable(const std::string& scene) {
+    app::PrivateTable table;
+    std::string failure;
+    EXPECT_TRUE(app::readRipIntoTable(scene, nullptr, &failure)) << failure;
+    return rip::writeRipText();
+}
+
 class CorpusShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(CorpusShard, ConvertKeepsEveryRecordAndIsStable) {
@@ -47,6 +59,7 @@ TEST_P(CorpusShard, ConvertKeepsEveryRecordAndIsStable) {
         ASSERT_EQ(app::runConvert(scene, once), 0);
         ASSERT_EQ(app::runConvert(once, twice), 0);
         EXPECT_TRUE(readBytes(once) == readBytes(twice)) << "a second conversion changed the file";
+        EXPECT_TRUE(readBytes(once) == savedFromTable(scene)) << "the conversion differs from a load and save";
         int inCode = -1, outCode = -1;
         std::string inList = listOf(scene, listed, &inCode);
         std::string outList = listOf(once, listed, &outCode);

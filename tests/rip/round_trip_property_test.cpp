@@ -1,8 +1,10 @@
 // Generated scenes of every kind of record, with texts full of characters that
 // mean something to the reader, are written and read back unchanged.
+#include <cstdio>
 #include <random>
 #include <vector>
 
+#include "rip/rip_convert.h"
 #include "rip_fixture.h"
 
 namespace {
@@ -178,6 +180,45 @@ TEST_F(RipTest, GeneratedScenesRoundTrip) {
         for (size_t i = 0; i < stored.size(); ++i) ASSERT_EQ(show(back[i]), show(stored[i])) << "record " << i + 1;
         ASSERT_EQ(write(), once);
     }
+}
+
+// What --convert makes of the bytes, without a table.
+std::string convertedWithoutTable(const std::string& bytes) {
+    std::FILE* file = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    std::string out;
+    EXPECT_TRUE(rip::convertRipPieces(file, [&out](std::string_view piece) { out.append(piece); }));
+    std::fclose(file);
+    return out;
+}
+
+// The written scenes, and the same bytes damaged (bytes changed, dropped or
+// doubled), converted straight and through the table: the same file.
+TEST_F(RipTest, ConvertingWithoutTheTableWritesWhatTheTableWould) {
+    std::mt19937 random(7);
+    auto below = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    static const char kTroublesome[] = {'|', '!', '\\', '\n', '\r', 1, 26, '#', '1', 'W', 'c', '\x1b'};
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SceneGenerator generator(seed);
+        storeScene(generator.scene(1 + static_cast<int>(seed % 40)));
+        std::string bytes = write();
+        for (int damage = 0; damage < 3; ++damage) {
+            SCOPED_TRACE("damage " + std::to_string(damage));
+            const std::string expected = (read(bytes), write());
+            ASSERT_EQ(convertedWithoutTable(bytes), expected);
+            for (int i = 0; i < 20 && !bytes.empty(); ++i) {
+                const size_t at = below(bytes.size());
+                switch (below(3)) {
+                    case 0: bytes[at] = kTroublesome[below(sizeof kTroublesome)]; break;
+                    case 1: bytes.erase(at, 1); break;
+                    default: bytes.insert(at, bytes.substr(at, below(40))); break;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(convertedWithoutTable(""), "");
 }
 
 }  // namespace
