@@ -223,4 +223,12 @@ int16_t loadRipByName(std::string& name, std::string* failure) {
     return -1;
 }
 
+bool drawRipUnseen(const std::string& name, std::string* failure) {
+    std::string lookedFor = name;
+    const std::optional<std::string> path = findRipFile(lookedFor);
+    if (!path || !readRipIntoTable(*path, nullptr, failure)) return false;
+    render::redrawScene(0);
+    return true;
+}
+
 }  // namespace app

@@ -63,10 +63,9 @@ int runRender(const std::string& ripPath, const std::string& pngPath, View view)
         std::fprintf(stderr, "quorva: %s:%s\n", ripPath.c_str(), message.c_str());
     });
 
-    std::string name = ripPath;
     std::string failure;
     scene::NoDescriptions unread;
-    const bool loaded = loadRipByName(name, &failure) != 0;
+    const bool loaded = drawRipUnseen(ripPath, &failure);
     render::setFatalErrorReporter(nullptr);
     activeTable = nullptr;
     table.remove();

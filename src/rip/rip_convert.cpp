@@ -1,6 +1,7 @@
 #include "rip/rip_convert.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/dos/safe_write.h"
@@ -16,9 +17,9 @@ class WriterSink : public RecordSink {
 public:
     explicit WriterSink(RecordWriter& writer) : writer_(writer) {}
 
-    bool take(scene::CommandKind, scene::CommandCells& cells, std::string_view text) override {
+    // A write that fails is told at the commit.
+    void take(scene::CommandKind, scene::CommandCells& cells, std::string_view text) override {
         writer_.write(scene::viewOf(cells, text));
-        return true;
     }
 
 private:
@@ -27,13 +28,12 @@ private:
 
 }  // namespace
 
-bool convertRipPieces(std::FILE* in, const std::function<void(std::string_view)>& put) {
+void convertRipPieces(dos::ReadOnceBuffer& bytes, const std::function<void(std::string_view)>& put) {
     RecordWriter writer(put);
     WriterSink sink(writer);
     std::string trailer;
-    if (!readRipFileInto(in, sink, &trailer)) return false;
+    readRipInto(bytes, sink, &trailer);
     writer.finish(trailer);
-    return true;
 }
 
 bool convertRipFile(const std::string& inPath, const std::string& outPath, ConvertFailure* failure) {
@@ -43,18 +43,17 @@ bool convertRipFile(const std::string& inPath, const std::string& outPath, Conve
     };
     std::FILE* in = std::fopen(inPath.c_str(), "rb");
     if (!in) return failed(true, std::strerror(errno));
-    safe_write::ReplacementFile out;
-    safe_write::WriteFailure written;
-    if (!out.open(outPath, &written)) {
-        std::fclose(in);
-        return failed(false, written.reason);
-    }
+    dos::ReadOnceBuffer bytes;
     errno = 0;
-    const bool read = convertRipPieces(in, [&out](std::string_view piece) { out.write(piece); });
+    const bool read = bytes.read(in);
     const int readError = errno;
     std::fclose(in);
-    // The temporary goes with `out`: the old target stays as it was.
     if (!read) return failed(true, std::strerror(readError ? readError : EIO));
+    safe_write::ReplacementFile out;
+    safe_write::WriteFailure written;
+    if (!out.open(outPath, &written)) return failed(false, written.reason);
+    convertRipPieces(bytes, [&out](std::string_view piece) { out.write(piece); });
+    // A failed write leaves the old target as it was; the temporary goes with `out`.
     if (!out.commit(&written)) return failed(false, written.reason);
     return true;
 }

@@ -50,10 +50,9 @@ public:
         end_ = ctrlZ == std::string_view::npos ? data_.size() : ctrlZ;
     }
 
-    // False when the sink refused a record.
-    bool run() {
+    void run() {
         scene::currentRecord() = 0;
-        while (!refused_) {
+        for (;;) {
             int ch = readByte();
             if (ch == kEndOfData) break;
             if (progress_) progress_->update(pos_, data_.size());
@@ -67,7 +66,6 @@ public:
             progress_->update(data_.size(), data_.size());
             progress_->finish();
         }
-        return !refused_;
     }
 
     std::string trailer() const { return std::string(data_.substr(end_)); }
@@ -189,7 +187,7 @@ private:
             appendTextParam();
             storeText(row.kind, text_);
         } else {
-            keep(row.kind, {});
+            sink_.take(row.kind, cells_, {});
         }
     }
 
@@ -311,13 +309,9 @@ private:
         const std::string_view whole = text;
         size_t offset = 0;
         do {
-            keep(kind, whole.substr(offset, kMaxRecordText));
+            sink_.take(kind, cells_, whole.substr(offset, kMaxRecordText));
             offset += kMaxRecordText;
-        } while (offset < text.size() && !refused_);
-    }
-
-    void keep(CommandKind kind, std::string_view text) {
-        if (!sink_.take(kind, cells_, text)) refused_ = true;
+        } while (offset < text.size());
     }
 
     std::string_view data_;
@@ -329,7 +323,6 @@ private:
     size_t end_ = 0;
     bool lineStart_ = true;
     bool endRipAllowed_ = true;
-    bool refused_ = false;
     scene::CommandCells cells_;  // the command being read
     std::string text_;           // its text, its room kept from one to the next
 };
@@ -343,9 +336,8 @@ namespace {
 // tells every command lost.
 class TableSink : public RecordSink {
 public:
-    bool take(CommandKind kind, scene::CommandCells& cells, std::string_view text) override {
+    void take(CommandKind kind, scene::CommandCells& cells, std::string_view text) override {
         scene::appendCommandCells(kind, cells, text);
-        return true;
     }
 };
 
@@ -375,12 +367,10 @@ bool readRipFile(std::FILE* file, ReadProgress* progress) {
     return bytes.read(file) && readScene(bytes.bytes(), progress, &bytes);
 }
 
-bool readRipFileInto(std::FILE* file, RecordSink& sink, std::string* trailer) {
-    dos::ReadOnceBuffer bytes;
-    if (!bytes.read(file)) return false;
+void readRipInto(dos::ReadOnceBuffer& bytes, RecordSink& sink, std::string* trailer) {
     RipReader reader(bytes.bytes(), sink, nullptr, &bytes);
     *trailer = reader.trailer();
-    return reader.run();
+    reader.run();
 }
 
 }  // namespace rip

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos/read_once_buffer.h"
 #include "scene/command_kinds.h"
 #include "scene/command_record.h"
 
@@ -31,14 +32,13 @@ class RecordSink {
 public:
     virtual ~RecordSink() = default;
     // A command's cells (fcode and parameters; the description blank) and its
-    // text of at most kMaxRecordText characters. False when it could not be kept.
-    virtual bool take(scene::CommandKind kind, scene::CommandCells& cells, std::string_view text) = 0;
+    // text of at most kMaxRecordText characters.
+    virtual void take(scene::CommandKind kind, scene::CommandCells& cells, std::string_view text) = 0;
 };
 
-// Reads what is left of an open file into `sink`; `trailer` gets the bytes from
-// a Ctrl-Z on. False when the file could not be read or the sink refused a
-// record (the reading stops there).
-bool readRipFileInto(std::FILE* file, RecordSink& sink, std::string* trailer);
+// Reads a file's bytes into `sink`, giving the bytes back as it passes them;
+// `trailer` gets the bytes from a Ctrl-Z on.
+void readRipInto(dos::ReadOnceBuffer& bytes, RecordSink& sink, std::string* trailer);
 
 // Reads a whole file held in memory into a fresh scene table (deleted, created
 // and filled; left open when every record reached it, closed otherwise). The

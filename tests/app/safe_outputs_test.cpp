@@ -268,22 +268,42 @@ TEST(SafeOutputs, FifoAsSettingsFileIsNoSettingsFile) {
 }
 
 // A batch run needs no temporary folder: one killed in the middle of a load
-// leaves nothing there.
+// (a table filled, or a scene still coming down a pipe for --convert, which
+// writes as it reads) leaves nothing there, and a conversion killed before it
+// wrote leaves nothing beside its target either.
 TEST(SafeOutputs, KilledBatchRunLeavesNoTemporaries) {
     TempFolder folder;
-    folder.write("big.rip", sceneOfTexts(100000));
+    folder.write("big.rip", sceneOfTexts(200000));
+    ASSERT_EQ(::mkfifo(folder.file("coming.rip").c_str(), 0600), 0);
+    // Held open for writing, the pipe never ends: the conversion waits on it.
+    const int coming = ::open(folder.file("coming.rip").c_str(), O_RDWR);
+    ASSERT_GE(coming, 0);
+    const std::string part = sceneOfTexts(1000);
+    ASSERT_EQ(::write(coming, part.data(), part.size()), static_cast<ssize_t>(part.size()));
     fs::create_directory(folder.file("tmp"));
     const char* oldTmp = std::getenv("TMPDIR");
     const std::string keptTmp = oldTmp ? oldTmp : "";
-    ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
-    testing_support::RunningProgram program(folder.path(), {QUORVA_BINARY, "--convert", "big.rip", "out.rip"});
-    if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    program.signal(SIGKILL);
-    testing_support::ProgramResult r = program.wait();
-    EXPECT_EQ(r.exitCode, -1) << "the run ended before the kill";
-    EXPECT_TRUE(fs::is_empty(folder.file("tmp")));
+    const std::vector<std::vector<std::string>> runs = {{QUORVA_BINARY, "--list", "big.rip"},
+                                                        {QUORVA_BINARY, "--render", "big.rip", "out.png"},
+                                                        {QUORVA_BINARY, "--convert", "coming.rip", "out.rip"}};
+    for (const std::vector<std::string>& run : runs) {
+        SCOPED_TRACE(run[1]);
+        const bool converting = run[1] == "--convert";
+        ::setenv("TMPDIR", folder.file("tmp").c_str(), 1);
+        testing_support::RunningProgram program(folder.path(), run);
+        if (oldTmp) ::setenv("TMPDIR", keptTmp.c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        program.signal(SIGKILL);
+        testing_support::ProgramResult r = program.wait();
+        EXPECT_EQ(r.exitCode, -1) << "the run ended before the kill";
+        EXPECT_TRUE(fs::is_empty(folder.file("tmp")));
+        if (converting) {
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                EXPECT_EQ(entry.path().filename().string().find("out.rip"), std::string::npos) << entry.path();
+        }
+    }
+    ::close(coming);
 }
 
 }  // namespace

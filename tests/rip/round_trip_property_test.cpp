@@ -187,9 +187,11 @@ std::string convertedWithoutTable(const std::string& bytes) {
     std::FILE* file = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    std::string out;
-    EXPECT_TRUE(rip::convertRipPieces(file, [&out](std::string_view piece) { out.append(piece); }));
+    dos::ReadOnceBuffer bytesRead;
+    EXPECT_TRUE(bytesRead.read(file));
     std::fclose(file);
+    std::string out;
+    rip::convertRipPieces(bytesRead, [&out](std::string_view piece) { out.append(piece); });
     return out;
 }
 

@@ -1,5 +1,6 @@
 // Screenshots: a page as a 640 x 350 8-bit indexed PNG, its rows compressed by
-// libdeflate in one call, written through a temporary beside the target.
+// libdeflate in one call, written through a temporary beside the target and
+// not flushed to the disk.
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -113,7 +114,9 @@ bool writePagePng(int page, const std::string& path, std::string* error) {
     std::string bytes, failure;
     if (!encode(page, &bytes, &failure)) return fail(failure);
     safe_write::WriteFailure written;
-    if (!safe_write::writeWholeFile(path, bytes, &written)) return fail(written.reason);
+    // A picture is remade by drawing it again: the flush to the disk would take
+    // longer than the whole drawing.
+    if (!safe_write::writeWholeFile(path, bytes, &written, safe_write::Flush::Skip)) return fail(written.reason);
     return true;
 }
 

@@ -23,6 +23,9 @@ StrokeFace faceFromData(const fontdata::StrokeFont& data) {
     face.descender = data.descender;
     face.first = data.first;
     face.count = data.count;
+    uint32_t pointCount = 0;
+    for (const fontdata::StrokeGlyph& g : data.glyphs) pointCount += g.present ? g.pointCount : 0;
+    face.points.reserve(pointCount);
     for (int c = 0; c < 256; ++c) {
         const fontdata::StrokeGlyph& g = data.glyphs[c];
         if (!g.present) continue;

@@ -181,9 +181,10 @@ bool ReplacementFile::fail(WriteFailure* failure, int error) {
     return false;
 }
 
-bool ReplacementFile::open(const std::string& target, WriteFailure* failure, Start start) {
+bool ReplacementFile::open(const std::string& target, WriteFailure* failure, Start start, Flush flush) {
     discard();
     target_ = target;
+    flush_ = flush;
     firstError_ = 0;
     committed_ = inPlace_ = false;
     flushed_ = handedOut_ = false;
@@ -238,7 +239,7 @@ bool ReplacementFile::complete(WriteFailure* failure) {
     if (fd_ < 0) return fail(failure, EBADF);
     if (inPlace_) return firstError_ ? fail(failure, firstError_) : true;  // nothing to flush to a disk
     if (flushed_ && !handedOut_ && !firstError_) return true;  // a second flush would write nothing
-    if (!firstError_ && ::fsync(fd_) != 0) firstError_ = errno;
+    if (!firstError_ && flush_ == Flush::ToDisk && ::fsync(fd_) != 0) firstError_ = errno;
     if (firstError_) return fail(failure, firstError_);
     flushed_ = true;
     return true;
@@ -250,9 +251,14 @@ bool ReplacementFile::commit(WriteFailure* failure) {
         committed_ = true;
         return true;
     }
+    if (flush_ == Flush::Skip) {
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        if (closed != 0) return fail(failure, errno);
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(failure, errno);
     committed_ = true;
-    syncFolder(target_);
+    if (flush_ == Flush::ToDisk) syncFolder(target_);
     return true;
 }
 
@@ -270,9 +276,9 @@ void ReplacementFile::discard() {
     temporary_.clear();
 }
 
-bool writeWholeFile(const std::string& target, std::string_view bytes, WriteFailure* failure) {
+bool writeWholeFile(const std::string& target, std::string_view bytes, WriteFailure* failure, Flush flush) {
     ReplacementFile file;
-    if (!file.open(target, failure)) return false;
+    if (!file.open(target, failure, Start::Empty, flush)) return false;
     file.write(bytes);  // a failure here is reported by commit
     return file.commit(failure);
 }

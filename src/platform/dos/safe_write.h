@@ -8,7 +8,9 @@
 //     planted by someone else (a symbolic link, a FIFO) is never opened;
 //   - the bytes are flushed to the disk (fsync) before the rename, so the target
 //     holds either its old contents or the whole new contents, even after a
-//     crash or on a full disk;
+//     crash or on a full disk; files the program remakes at will (pictures)
+//     may skip the flush, which costs more than making them: a write error,
+//     a full disk included, still fails them before the rename;
 //   - a target that is a symbolic link is replaced by the new file, never
 //     followed (unless it leads to a device or a FIFO, below); an existing
 //     regular target keeps its permissions (and its owner where the process
@@ -47,6 +49,9 @@ struct WriteFailure {
 // What a new temporary starts with.
 enum class Start { Empty, WithOldContents };
 
+// Whether the new contents are flushed to the disk before the rename.
+enum class Flush { ToDisk, Skip };
+
 // The new contents of one file, held in a temporary beside it until commit.
 // Dropped without commit, the temporary is removed and the target is untouched.
 class ReplacementFile {
@@ -59,7 +64,8 @@ public:
     // Makes the temporary. WithOldContents copies the target's current bytes in
     // first (an append that never harms the old file); a missing target counts
     // as empty.
-    bool open(const std::string& target, WriteFailure* failure, Start start = Start::Empty);
+    bool open(const std::string& target, WriteFailure* failure, Start start = Start::Empty,
+              Flush flush = Flush::ToDisk);
     // Appends bytes; after a failure every later write fails too and commit
     // reports the first reason.
     bool write(std::string_view bytes);
@@ -74,7 +80,8 @@ public:
         return fd_;
     }
     // Flushes the temporary and renames it over the target. The descriptor
-    // stays open (now the target's) until close or destruction.
+    // stays open (now the target's) until close or destruction; unflushed, it
+    // is closed before the rename, as its close may be what reports an error.
     bool commit(WriteFailure* failure);
     // Gives up the descriptor to the caller (who closes it); after commit only.
     int releaseDescriptor();
@@ -96,10 +103,12 @@ private:
     bool inPlace_ = false;    // writing the target itself
     bool flushed_ = false;    // on the disk as it stands: no write since the last flush
     bool handedOut_ = false;  // the descriptor was given out
+    Flush flush_ = Flush::ToDisk;
 };
 
 // Replaces `target` by `bytes`.
-bool writeWholeFile(const std::string& target, std::string_view bytes, WriteFailure* failure);
+bool writeWholeFile(const std::string& target, std::string_view bytes, WriteFailure* failure,
+                    Flush flush = Flush::ToDisk);
 
 // Several opened files (a table and its memo) replaced together: all are
 // flushed first, then renamed one after the other; when a rename fails, the

@@ -28,17 +28,22 @@ using testing_support::namesIn;
 using testing_support::readBytes;
 using testing_support::TempFolder;
 
+// A picture skips the flush to the disk; everything else about the write holds.
+constexpr safe_write::Flush kFlushes[] = {safe_write::Flush::ToDisk, safe_write::Flush::Skip};
+
 TEST(SafeWrite, WholeFileReplacesTheTargetKeepingItsPermissions) {
-    TempFolder folder;
-    folder.write("out", "old contents");
-    ::chmod(folder.file("out").c_str(), 0640);
-    WriteFailure failure;
-    ASSERT_TRUE(safe_write::writeWholeFile(folder.file("out"), "new", &failure)) << failure.text();
-    EXPECT_EQ(readBytes(folder.file("out")), "new");
-    struct stat st {};
-    ASSERT_EQ(::stat(folder.file("out").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out"});
+    for (const safe_write::Flush flush : kFlushes) {
+        TempFolder folder;
+        folder.write("out", "old contents");
+        ::chmod(folder.file("out").c_str(), 0640);
+        WriteFailure failure;
+        ASSERT_TRUE(safe_write::writeWholeFile(folder.file("out"), "new", &failure, flush)) << failure.text();
+        EXPECT_EQ(readBytes(folder.file("out")), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.file("out").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out"});
+    }
 }
 
 TEST(SafeWrite, LinkAtTheTargetIsReplacedAndItsFileUntouched) {
@@ -71,19 +76,21 @@ TEST(SafeWrite, RefusedTargetsSayWhyAndWriteNothing) {
 }
 
 TEST(SafeWrite, FailedWriteLeavesTheOldFileAndNoTemporary) {
-    TempFolder folder;
-    folder.write("out", "old contents");
-    WriteFailure failure;
-    bool written;
-    {
-        FileSizeLimit limit(1024);
-        written = safe_write::writeWholeFile(folder.file("out"), std::string(4096, 'x'), &failure);
+    for (const safe_write::Flush flush : kFlushes) {
+        TempFolder folder;
+        folder.write("out", "old contents");
+        WriteFailure failure;
+        bool written;
+        {
+            FileSizeLimit limit(1024);
+            written = safe_write::writeWholeFile(folder.file("out"), std::string(4096, 'x'), &failure, flush);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(failure.stage, WriteFailure::Stage::Write);
+        EXPECT_EQ(failure.reason, std::strerror(EFBIG));
+        EXPECT_EQ(readBytes(folder.file("out")), "old contents");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out"});
     }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(failure.stage, WriteFailure::Stage::Write);
-    EXPECT_EQ(failure.reason, std::strerror(EFBIG));
-    EXPECT_EQ(readBytes(folder.file("out")), "old contents");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out"});
 }
 
 TEST(SafeWrite, StartingWithOldContentsAppends) {
