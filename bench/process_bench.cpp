@@ -138,6 +138,9 @@ void BM_VersionWholeProcess(benchmark::State& state) {
 BENCHMARK(BM_VersionWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Each scene's best of three runs; the median, the worst and the largest scene.
+// Three bare python3 starts go with each scene, so the ratios follow the
+// machine's speed over the minutes of the run: their denominator is the median
+// of the best of each three.
 void BM_RenderCorpusWholeProcess(benchmark::State& state) {
     ScratchFolder folder;
     std::vector<fs::path> scenes;
@@ -149,15 +152,19 @@ void BM_RenderCorpusWholeProcess(benchmark::State& state) {
         return;
     }
     std::sort(scenes.begin(), scenes.end());
+    const std::string python = pythonInterpreter();
     for (auto _ : state) {
-        std::vector<double> best;
+        std::vector<double> best, pythonStarts;
         double worst = 0, largest = 0;
         uintmax_t largestSize = 0;
         std::string slowest;
         for (const fs::path& scene : scenes) {
-            double ms = 1e9;
-            for (int attempt = 0; attempt < 3; ++attempt)
+            double ms = 1e9, pythonMs = 1e9;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                pythonMs = std::min(pythonMs, 1000 * runCommand(python, {"-S", "-c", "pass"}, folder.path()).seconds);
                 ms = std::min(ms, 1000 * runProgram({"--render", scene.string(), "out.png"}, folder.path()).seconds);
+            }
+            pythonStarts.push_back(pythonMs);
             best.push_back(ms);
             if (ms > worst) {
                 worst = ms;
@@ -168,13 +175,14 @@ void BM_RenderCorpusWholeProcess(benchmark::State& state) {
                 largest = ms;
             }
         }
-        const double python = 1000 * barePythonSeconds();
+        const double pythonMs = median(pythonStarts);
+        state.counters["python_ms"] = pythonMs;
         state.counters["median_ms"] = median(best);
         state.counters["worst_ms"] = worst;
         state.counters["largest_ms"] = largest;
-        state.counters["median_x_python"] = median(best) / python;
-        state.counters["worst_x_python"] = worst / python;
-        state.counters["largest_x_python"] = largest / python;
+        state.counters["median_x_python"] = median(best) / pythonMs;
+        state.counters["worst_x_python"] = worst / pythonMs;
+        state.counters["largest_x_python"] = largest / pythonMs;
         state.counters["over_60ms"] = static_cast<double>(std::count_if(best.begin(), best.end(), [](double ms) { return ms > 60; }));
         state.SetLabel("slowest " + slowest);
     }

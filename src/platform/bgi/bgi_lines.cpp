@@ -36,6 +36,11 @@ int64_t minorOffsetAt(int64_t i, int64_t dMinor, int64_t dMajor, int64_t* remain
         *remainder = 0;
         return 0;
     }
+    // The end points of a line drawn whole need no division.
+    if (i == 0 || i == dMajor) {
+        *remainder = dMajor;
+        return i == 0 ? 0 : dMinor;
+    }
     constexpr int64_t kSmall = int64_t{1} << 30;
     if (i < kSmall && dMinor < kSmall && dMajor < kSmall) {
         const int64_t numerator = 2 * i * dMinor + dMajor;

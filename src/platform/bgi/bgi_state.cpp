@@ -155,9 +155,8 @@ const char* grapherrormsg(int errorcode) {
 bool graphicsActive() { return state().graphicsOn; }
 
 void cleardevice() {
-    std::memset(ega::pagePixels(ega::activePage()), 0, ega::kPageBytes);
+    ega::clearArea(ega::activePage(), {0, 0, ega::kWidth - 1, ega::kHeight - 1});
     state().cpX = state().cpY = 0;
-    ega::noteChange();
 }
 
 void setactivepage(int page) {
@@ -196,12 +195,9 @@ void getviewsettings(viewporttype* viewport) {
 
 void clearviewport() {
     detail::State& s = state();
-    uint8_t* page = ega::pagePixels(ega::activePage());
     const viewporttype& v = s.viewport;
-    for (int y = v.top; y <= v.bottom; ++y)
-        std::memset(page + y * ega::kWidth + v.left, 0, v.right - v.left + 1);
+    ega::clearArea(ega::activePage(), {v.left, v.top, v.right, v.bottom});
     s.cpX = s.cpY = 0;
-    ega::noteChange();
 }
 
 int getmaxx() { return state().maxX; }

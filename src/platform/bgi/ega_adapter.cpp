@@ -27,6 +27,7 @@ struct Adapter {
     int active = 0;
     int visual = 0;
     uint64_t changes = 0;
+    bool written = false;  // pixels may have been written since the memory was last given back
 };
 
 Adapter& adapter() {
@@ -53,7 +54,10 @@ Rgb rgbOfEgaValue(int egaValue) {
 
 const std::array<uint8_t, 16>& defaultPalette() { return kDefaultPalette; }
 
-uint8_t* pagePixels(int page) { return pageStart(page); }
+uint8_t* pagePixels(int page) {
+    adapter().written = true;
+    return pageStart(page);
+}
 
 const uint8_t* constPagePixels(int page) { return pageStart(page); }
 
@@ -91,6 +95,17 @@ void clearMemory() {
     // Pages given back read as zeros again.
     if (::madvise(adapter().memory, kMemoryPixels, MADV_DONTNEED) != 0)
         std::memset(adapter().memory, 0, kMemoryPixels);
+    adapter().written = false;
+    noteChange();
+}
+
+void clearArea(int page, const bgi::Rect& area) {
+    // Memory given back and not written since reads as zeros: writing them
+    // would only take pages a render may never draw on.
+    if (adapter().written) {
+        uint8_t* const pixels = pageStart(page);
+        for (int y = area.y0; y <= area.y1; ++y) std::memset(pixels + y * kWidth + area.x0, 0, area.width());
+    }
     noteChange();
 }
 

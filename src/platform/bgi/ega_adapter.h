@@ -51,6 +51,8 @@ Rgb colourRgb(int colour);
 
 // Clears the whole memory, as setting the mode does.
 void clearMemory();
+// Sets an area of a page's screen (inside it) to colour 0.
+void clearArea(int page, const bgi::Rect& area);
 
 // Copies one whole page onto another (the screen save of the toolkit).
 void copyPage(int from, int to);

@@ -19,7 +19,7 @@ namespace {
 // Measured on the corpus renders against zlib's default (level 6): libdeflate's
 // level 6 takes half the instructions for files 2 % larger; its lower levels and
 // zlib's faster ones or its run-length strategy make some files 15 to 45 % larger.
-constexpr int kDeflateLevel = 6;
+constexpr int kDeflateLevel = 5;
 
 constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr size_t kRowBytes = 1 + kWidth;  // filter type 0 (none), then the colour numbers

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -229,6 +230,38 @@ TEST_F(Screen, ClearviewportClearsOnlyTheViewportAndCleardeviceAll) {
     viewporttype v;
     getviewsettings(&v);
     EXPECT_EQ(v.left, 10);  // cleardevice keeps the viewport
+}
+
+// A clear skips memory not written since the mode was set (it reads as zeros):
+// every way of drawing must count as writing, or a clear would leave it.
+TEST_F(Screen, WhateverWasDrawnSinceTheModeWasSetIsCleared) {
+    std::vector<uint8_t> image;
+    struct Way {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Way ways[] = {
+        {"pixel", [] { putpixel(5, 5, 3); }},
+        {"line", [] { setcolor(3); line(0, 0, 50, 20); }},
+        {"bar", [] { setfillstyle(SOLID_FILL, 3); bar(5, 5, 40, 40); }},
+        {"bitmap text", [] { setcolor(3); outtextxy(10, 10, "Hi"); }},
+        {"stroked text", [] { setcolor(3); settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4); outtextxy(10, 10, "Hi"); }},
+        {"flood fill", [] { setfillstyle(SOLID_FILL, 3); floodfill(5, 5, 15); }},
+        {"image", [&image] {
+             image.assign(imagesize(0, 0, 9, 9), 0);
+             getimage(0, 0, 9, 9, image.data());
+             putimage(20, 20, image.data(), NOT_PUT);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        int driver = EGA, mode = EGAHI;
+        initgraph(&driver, &mode, "");
+        way.draw();
+        ASSERT_LT(graphics_test::countColourOnPage(0), ega::kPageBytes);
+        cleardevice();
+        EXPECT_EQ(graphics_test::countColourOnPage(0), ega::kPageBytes);
+    }
 }
 
 TEST_F(Screen, ActivePageTakesDrawingWhileVisualPageIsShown) {
