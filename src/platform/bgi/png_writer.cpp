@@ -16,9 +16,11 @@ namespace ega {
 
 namespace {
 
-// Measured on the corpus renders against zlib's default (level 6): libdeflate's
-// level 6 takes half the instructions for files 2 % larger; its lower levels and
-// zlib's faster ones or its run-length strategy make some files 15 to 45 % larger.
+// Measured on the 639 corpus renders against zlib's default (level 6), which
+// libpng used: libdeflate's level 6 takes half the instructions for files 1 %
+// larger, its level 5 a fifth less again for files 6 % larger (the median file
+// 5 %); level 4 and below, zlib's faster levels and its run-length strategy make
+// the files 15 to 45 % larger, and PNG's row filters make every choice larger.
 constexpr int kDeflateLevel = 5;
 
 constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
