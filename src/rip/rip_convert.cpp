@@ -18,8 +18,8 @@ public:
     explicit WriterSink(RecordWriter& writer) : writer_(writer) {}
 
     // A write that fails is told at the commit.
-    void take(scene::CommandKind, scene::CommandCells& cells, std::string_view text) override {
-        writer_.write(scene::viewOf(cells, text));
+    void take(scene::CommandKind kind, scene::CommandCells& cells, std::string_view text) override {
+        writer_.write(scene::viewOf(cells, text), kind);
     }
 
 private:

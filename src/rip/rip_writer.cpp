@@ -94,7 +94,12 @@ public:
     explicit RipWriter(std::function<void(std::string_view)> put) : handOut_(std::move(put)) {}
 
     void write(const scene::RecordView& record) {
-        writeRecord(record);
+        const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode());
+        if (kind) write(record, *kind);  // a record without a writer writes nothing
+    }
+
+    void write(const scene::RecordView& record, CommandKind kind) {
+        writeRecord(record, kind);
         if (out_.size() >= kPieceBytes) {
             handOut_(out_.bytes());
             out_.clear();
@@ -108,11 +113,9 @@ public:
     }
 
 private:
-    void writeRecord(const scene::RecordView& record) {
-        const std::optional<CommandKind> kind = scene::kindOfFcode(record.fcode());
-        if (!kind) return;  // a record without a writer writes nothing
-        bool isText = *kind == CommandKind::TextData;
-        bool isUnknown = *kind == CommandKind::Unknown;
+    void writeRecord(const scene::RecordView& record, CommandKind kind) {
+        bool isText = kind == CommandKind::TextData;
+        bool isUnknown = kind == CommandKind::Unknown;
 
         // A text of full length continues in the next record of its kind: the
         // two are written as one, and the reader cuts them at the same place.
@@ -131,7 +134,7 @@ private:
         if (isUnknown) {
             writeUnknown(record.longText, joined);
         } else {
-            writeCommand(scene::kindRow(*kind), record);
+            writeCommand(scene::kindRow(kind), record);
         }
     }
 
@@ -264,8 +267,24 @@ private:
         return static_cast<size_t>(outColumn_) + 2 * characters < static_cast<size_t>(kLineColumns);
     }
 
+    // Runs of characters that need no escape are copied at once as far as no
+    // line continuation can fall among them; writeChar takes the rest.
     void writeField(std::string_view text) {
-        for (size_t i = 0; i < text.size(); ++i) writeChar(text[i], text.size() - 1 - i);
+        for (size_t i = 0; i < text.size();) {
+            const size_t room = outColumn_ < kLineColumns - 1 ? static_cast<size_t>(kLineColumns - 1 - outColumn_) : 0;
+            size_t run = 0;
+            while (run < room && i + run < text.size() && kPlaceBytes[static_cast<unsigned char>(text[i + run])] ==
+                                                                  PlaceByte::Plain)
+                ++run;
+            if (run > 0) {
+                out_.append(text.substr(i, run));
+                outColumn_ += static_cast<int>(run);
+                i += run;
+                continue;
+            }
+            writeChar(text[i], text.size() - 1 - i);
+            ++i;
+        }
     }
 
     // One character of a field, escaped where needed. A line continuation
@@ -335,6 +354,8 @@ RecordWriter::RecordWriter(std::function<void(std::string_view)> put)
 RecordWriter::~RecordWriter() = default;
 
 void RecordWriter::write(const scene::RecordView& record) { writer_->write(record); }
+
+void RecordWriter::write(const scene::RecordView& record, scene::CommandKind kind) { writer_->write(record, kind); }
 
 void RecordWriter::finish(std::string_view trailer) { writer_->finish(trailer); }
 

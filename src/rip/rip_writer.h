@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "scene/command_kinds.h"
 #include "scene/command_record.h"
 
 namespace rip {
@@ -24,6 +25,8 @@ public:
     RecordWriter& operator=(const RecordWriter&) = delete;
 
     void write(const scene::RecordView& record);
+    // The same for a record whose kind is known: the kind its fcode has.
+    void write(const scene::RecordView& record, scene::CommandKind kind);
     // The trailer after the last record; hands out what is left.
     void finish(std::string_view trailer);
 
