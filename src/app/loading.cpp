@@ -11,6 +11,7 @@
 #include "app/load_gauge.h"
 #include "app/unsaved_changes.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/read_once_buffer.h"
 #include "platform/bgi/graphics.h"
 #include "platform/dos/settings.h"
 #include "platform/dbase/table_error_log.h"
@@ -226,8 +227,9 @@ int16_t loadRipByName(std::string& name, std::string* failure) {
 bool drawRipUnseen(const std::string& name, std::string* failure) {
     std::string lookedFor = name;
     const std::optional<std::string> path = findRipFile(lookedFor);
-    if (!path || !readRipIntoTable(*path, nullptr, failure)) return false;
-    render::redrawScene(0);
+    dos::ReadOnceBuffer bytes;
+    if (!path || !bytes.readFile(*path, failure)) return false;
+    render::drawRipRead(bytes);
     return true;
 }
 

@@ -17,8 +17,9 @@ namespace app {
 int16_t loadRipByName(std::string& name, std::string* failure = nullptr);
 
 // The same file found, read and drawn for a run that shows no screen: no load
-// box, gauge or problem box, and nothing else when it fails. False when it was
-// not found (`failure` left empty) or could not be read (`failure` says why).
+// box, gauge or problem box, no scene table (each command is drawn as it is
+// read), and nothing else when it fails. False when it was not found
+// (`failure` left empty) or could not be read (`failure` says why).
 bool drawRipUnseen(const std::string& name, std::string* failure);
 
 // F2: the file picker over the saved screen, starting in the RIP folder; a chosen

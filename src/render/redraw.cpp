@@ -14,6 +14,7 @@
 #include "render/scene_viewport.h"
 #include "render/text_data.h"
 #include "render/text_window.h"
+#include "rip/rip_reader.h"
 #include "scene/scene_table.h"
 #include "toolkit/activity.h"
 #include "toolkit/key_wait.h"
@@ -59,13 +60,34 @@ void executeRecord(const scene::CommandRecord& record) {
 
 namespace {
 
+// The start of a whole redraw: the RIP defaults on a clear screen.
+void startRedraw() {
+    renderState().ripActive = true;
+    resetRipDefaults();
+    bgi::cleardevice();
+}
+
+// Record n drawn. grError means the BGI was handed a value it cannot use and
+// ignored the call; real scenes carry such values (a line thickness of 0), and
+// they must not end the editor. Any other error still does.
+void drawRecord(int32_t n, const scene::CommandRecord& record) {
+    bgi::graphresult();
+    executeRecord(record);
+    host::keepAlive();
+    const int error = bgi::graphresult();
+    if (error != bgi::grOk && error != bgi::grError) endWithGraphicsError(bgi::grapherrormsg(error), n);
+}
+
+// The scene's viewport stays recorded for the tools; the editor draws on.
+void endRedraw() {
+    useWholeScreen();
+    if (renderState().textWindow.active) applyTextWindow(1);
+}
+
 void redrawRecords(bool stepping, const std::function<void(int32_t)>& afterRecord) {
     // Icons and buttons look up their folders; the settings are read once per redraw.
     settings::Hold heldSettings;
-    RenderState& state = renderState();
-    state.ripActive = true;
-    resetRipDefaults();
-    bgi::cleardevice();
+    startRedraw();
     std::optional<toolkit::Activity> stepHint;
     if (stepping) stepHint.emplace("Step: key for next, Esc to stop");
     // Drawing makes no table call (a fatal graphics error closes the table but
@@ -73,26 +95,36 @@ void redrawRecords(bool stepping, const std::function<void(int32_t)>& afterRecor
     // table's checks made once.
     scene::loadRecords([&](int32_t n, const scene::CommandRecord& record) {
         if (stepping) stepping = stepWanted(stepping);
-        bgi::graphresult();
-        executeRecord(record);
-        host::keepAlive();
-        // grError means the BGI was handed a value it cannot use and ignored the
-        // call; real scenes carry such values (a line thickness of 0), and they must
-        // not end the editor. Any other error still does.
-        const int error = bgi::graphresult();
-        if (error != bgi::grOk && error != bgi::grError)
-            endWithGraphicsError(bgi::grapherrormsg(error), n);
+        drawRecord(n, record);
         if (afterRecord) afterRecord(n);
     });
-    // The scene's viewport stays recorded for the tools; the editor draws on.
-    useWholeScreen();
-    if (state.textWindow.active) applyTextWindow(1);
+    endRedraw();
 }
+
+// Each command drawn as the reader gives it.
+class DrawingSink : public rip::RecordSink {
+public:
+    void take(scene::CommandKind, scene::CommandCells& cells, std::string_view text) override {
+        drawRecord(++drawn_, scene::loadViewedRecord(scene::viewOf(cells, text)));
+    }
+
+private:
+    int32_t drawn_ = 0;
+};
 
 }  // namespace
 
 void redrawScene(int16_t step) { redrawRecords(step != 0, nullptr); }
 
 void redrawWatching(const std::function<void(int32_t)>& afterRecord) { redrawRecords(false, afterRecord); }
+
+void drawRipRead(dos::ReadOnceBuffer& bytes) {
+    settings::Hold heldSettings;
+    startRedraw();
+    DrawingSink sink;
+    std::string trailer;
+    rip::readRipInto(bytes, sink, &trailer);
+    endRedraw();
+}
 
 }  // namespace render

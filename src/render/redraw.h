@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/dos/read_once_buffer.h"
 #include "scene/command_record.h"
 
 namespace render {
@@ -16,6 +17,10 @@ void redrawScene(int16_t step);
 // The whole scene drawn as step 0 draws it, with `afterRecord` run after each
 // record with its number.
 void redrawWatching(const std::function<void(int32_t)>& afterRecord);
+
+// A scene file's commands drawn as they are read, as redrawScene(0) draws the
+// table they would fill: for runs that draw a scene once and keep nothing of it.
+void drawRipRead(dos::ReadOnceBuffer& bytes);
 
 // Performs the command of a record as the redraw does: its executor while RIP
 // is active, else its text shown as text data.

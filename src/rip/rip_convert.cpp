@@ -1,9 +1,5 @@
 #include "rip/rip_convert.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "platform/dos/safe_write.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_writer.h"
@@ -41,14 +37,9 @@ bool convertRipFile(const std::string& inPath, const std::string& outPath, Conve
         *failure = {inInput, reason};
         return false;
     };
-    std::FILE* in = std::fopen(inPath.c_str(), "rb");
-    if (!in) return failed(true, std::strerror(errno));
     dos::ReadOnceBuffer bytes;
-    errno = 0;
-    const bool read = bytes.read(in);
-    const int readError = errno;
-    std::fclose(in);
-    if (!read) return failed(true, std::strerror(readError ? readError : EIO));
+    std::string reason;
+    if (!bytes.readFile(inPath, &reason)) return failed(true, reason);
     safe_write::ReplacementFile out;
     safe_write::WriteFailure written;
     if (!out.open(outPath, &written)) return failed(false, written.reason);

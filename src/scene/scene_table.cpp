@@ -161,13 +161,15 @@ bool loadClearedRecord(int32_t n) {
     return false;
 }
 
+const CommandRecord& loadViewedRecord(const RecordView& view) {
+    current().longText.clear();
+    loadView(view);
+    return current();
+}
+
 bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each) {
     int32_t n = 0;
-    return viewRecords([&](const RecordView& view) {
-        current().longText.clear();
-        loadView(view);
-        each(++n, current());
-    });
+    return viewRecords([&](const RecordView& view) { each(++n, loadViewedRecord(view)); });
 }
 
 bool viewDescriptions(const std::function<void(std::string_view)>& visit) {

@@ -29,6 +29,9 @@ bool loadClearedRecord(int32_t n);
 // meanwhile. False (logged) when the table cannot be read, and then no record
 // is loaded.
 bool loadRecords(const std::function<void(int32_t, const CommandRecord&)>& each);
+// A record seen (stored, or cells as viewOf shows them) into the current
+// record as loadRecords loads each; the current record.
+const CommandRecord& loadViewedRecord(const RecordView& view);
 // The descrip field of record n at its full width, nothing else read.
 bool readDescription(int32_t n, std::string& descrip);
 // The descrip field of every record in order, at its full width, nothing else

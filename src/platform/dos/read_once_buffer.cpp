@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace dos {
 
@@ -31,6 +33,20 @@ bool ReadOnceBuffer::read(std::FILE* file) {
     if (!appendRest(file, &copy_)) return false;
     bytes_ = copy_;
     return true;
+}
+
+bool ReadOnceBuffer::readFile(const std::string& path, std::string* reason) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *reason = std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    const bool whole = read(file);
+    const int error = errno;
+    std::fclose(file);
+    if (!whole) *reason = std::strerror(error ? error : EIO);
+    return whole;
 }
 
 // Anonymous pages rather than a mapping of the file itself: a file cut short

@@ -19,6 +19,9 @@ public:
 
     // What is left of an open file; false (errno set) when it could not be read.
     bool read(std::FILE* file);
+    // The whole file at `path`; false with the system's reason when it could
+    // not be opened or read.
+    bool readFile(const std::string& path, std::string* reason);
     std::string_view bytes() const { return bytes_; }
     // The bytes before `offset` are not looked at again: their memory goes
     // back to the system (whole pages only; they would read back as zeros).
