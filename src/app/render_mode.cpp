@@ -15,7 +15,6 @@
 #include "platform/host/host.h"
 #include "render/redraw.h"
 #include "render/render_state.h"
-#include "scene/store_command.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/screen_objects.h"
 
@@ -51,6 +50,8 @@ bool startGraphics(std::string* error) {
 
 int runRender(const std::string& ripPath, const std::string& pngPath, View view) {
     if (std::string refusal = outputRefusal(ripPath, pngPath); !refusal.empty()) return failWith(pngPath, refusal);
+    // The scene is drawn as it is read, without a table; this one only keeps
+    // whatever might ask for a table away from an editor's in the folder.
     PrivateTable table;
 
     std::string error;
@@ -64,7 +65,6 @@ int runRender(const std::string& ripPath, const std::string& pngPath, View view)
     });
 
     std::string failure;
-    scene::NoDescriptions unread;
     const bool loaded = drawRipUnseen(ripPath, &failure);
     render::setFatalErrorReporter(nullptr);
     activeTable = nullptr;
