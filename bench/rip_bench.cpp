@@ -27,10 +27,6 @@ public:
         std::string pattern = (fs::temp_directory_path() / "quorva-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         folder_ = pattern;
-        use();
-    }
-    // Points the scene table back here (a batch run leaves it in the current folder).
-    void use() const {
         scene::setTableFolder(folder_);
         scene::setErrorLog(folder_ + "/QUORVA.ERR");
         scene::startTableLibrary(20);
@@ -78,7 +74,7 @@ void save(benchmark::State& state, const std::string& bytes) {
     scene::closeTable();
 }
 
-// Reading the file, the table, writing the file: what --convert does.
+// What --convert does: each command written as it is read, no table between.
 void convert(benchmark::State& state, const std::string& bytes) {
     const std::string& folder = workFolder();
     if (bytes.empty()) {
@@ -91,7 +87,6 @@ void convert(benchmark::State& state, const std::string& bytes) {
         if (app::runConvert(source, target) != 0) state.SkipWithError("convert failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     fs::remove(source);
-    benchTable().use();
 }
 
 // Undo of New File over the largest corpus scene (32,849 records): the whole
