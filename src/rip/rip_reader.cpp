@@ -331,9 +331,8 @@ private:
 
 namespace {
 
-// Records into the scene table. A record it cannot take is logged there and
-// the reading goes on (the end of the bulk store reports the loss), so the log
-// tells every command lost.
+// Records into the scene table; one it cannot take is logged there and the
+// reading goes on.
 class TableSink : public RecordSink {
 public:
     void take(CommandKind kind, scene::CommandCells& cells, std::string_view text) override {

@@ -27,7 +27,7 @@ public:
 };
 
 // Where the commands read go, one record at a time and in file order: the
-// scene table, or a writer that needs no table.
+// scene table, or a writer or the screen that need no table.
 class RecordSink {
 public:
     virtual ~RecordSink() = default;
