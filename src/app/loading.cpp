@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "app/app_state.h"
@@ -115,20 +113,11 @@ void startEmptyScene() {
 }
 
 bool readRipIntoTable(const std::string& path, rip::ReadProgress* progress, std::string* failure) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *failure = std::strerror(errno);
-        return false;
-    }
-    errno = 0;
+    dos::ReadOnceBuffer bytes;
+    if (!bytes.readFile(path, failure)) return false;
     dbase::forgetErrors();
-    bool read = rip::readRipFile(file, progress);
-    const int readError = errno;
-    const bool unreadable = std::ferror(file);
-    std::fclose(file);
-    if (!read) {
-        if (unreadable) *failure = std::strerror(readError ? readError : EIO);
-        else *failure = "no scene table: " + dbase::firstError();
+    if (!rip::readRipBuffer(bytes, progress)) {
+        *failure = "no scene table: " + dbase::firstError();
         return false;
     }
     if (scene::tableOpen() || scene::openTable()) return true;

@@ -363,7 +363,11 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress) { return readS
 
 bool readRipFile(std::FILE* file, ReadProgress* progress) {
     dos::ReadOnceBuffer bytes;
-    return bytes.read(file) && readScene(bytes.bytes(), progress, &bytes);
+    return bytes.read(file) && readRipBuffer(bytes, progress);
+}
+
+bool readRipBuffer(dos::ReadOnceBuffer& bytes, ReadProgress* progress) {
+    return readScene(bytes.bytes(), progress, &bytes);
 }
 
 void readRipInto(dos::ReadOnceBuffer& bytes, RecordSink& sink, std::string* trailer) {

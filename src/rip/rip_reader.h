@@ -49,5 +49,7 @@ bool readRipBytes(std::string_view bytes, ReadProgress* progress = nullptr);
 // readRipBytes on what is left of an open file. Returns false when the file
 // could not be read or the table could not be made.
 bool readRipFile(std::FILE* file, ReadProgress* progress = nullptr);
+// readRipBytes on a file read whole, giving its bytes back as it passes them.
+bool readRipBuffer(dos::ReadOnceBuffer& bytes, ReadProgress* progress = nullptr);
 
 }  // namespace rip
